@@ -1,0 +1,331 @@
+#include "platform/json/decode.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "platform/log/log.h"
+
+namespace platform::json {
+
+class Element {
+ public:
+  explicit Element(simdjson::dom::element value) : value(value) {}
+  simdjson::dom::element value;
+};
+
+namespace {
+
+using simdjson::dom::element_type;
+
+std::string_view Describe(element_type type) {
+  switch (type) {
+    case element_type::ARRAY:
+      return "an array";
+    case element_type::OBJECT:
+      return "an object";
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+      return "a number";
+    case element_type::STRING:
+      return "a string";
+    case element_type::BOOL:
+      return "a bool";
+    case element_type::NULL_VALUE:
+      return "null";
+  }
+  return "a value";
+}
+
+void Warn(const KeyPath& path, std::string_view expected, std::string_view found) {
+  const KeyPath* root = &path;
+  while (root->parent != nullptr) {
+    root = root->parent;
+  }
+  std::string where = path.ToString();
+  std::string text = "JSON key \"" + (where.empty() ? std::string("(top level)") : where) +
+                     "\": expected " + std::string(expected) + ", found " + std::string(found) +
+                     "; the default is used";
+  LogWarning(text);
+  if (root->warnings != nullptr) {
+    root->warnings->push_back(std::move(text));
+  }
+}
+
+// A JSON number, or the number held by a string, before it is fitted to a member's type.
+struct Number {
+  enum class Kind { kInt, kUint, kDouble } kind;
+  std::int64_t int_value = 0;
+  std::uint64_t uint_value = 0;
+  double double_value = 0;
+};
+
+std::optional<Number> ParseNumberText(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  std::int64_t int_value = 0;
+  auto int_result = std::from_chars(begin, end, int_value);
+  if (int_result.ec == std::errc() && int_result.ptr == end && !text.empty()) {
+    return Number{.kind = Number::Kind::kInt, .int_value = int_value};
+  }
+  double double_value = 0;
+  auto double_result = std::from_chars(begin, end, double_value);
+  if (double_result.ec == std::errc() && double_result.ptr == end && std::isfinite(double_value)) {
+    return Number{.kind = Number::Kind::kDouble, .double_value = double_value};
+  }
+  return std::nullopt;
+}
+
+// Reads a number for a numeric member. Null gives nothing without a warning; anything else
+// that is not a number warns with `expected`.
+std::optional<Number> ReadNumber(const Element& value,
+                                 const KeyPath& path,
+                                 std::string_view expected) {
+  const simdjson::dom::element& element = value.value;
+  switch (element.type()) {
+    case element_type::INT64:
+      return Number{.kind = Number::Kind::kInt, .int_value = element.get_int64().value_unsafe()};
+    case element_type::UINT64:
+      return Number{.kind = Number::Kind::kUint,
+                    .uint_value = element.get_uint64().value_unsafe()};
+    case element_type::DOUBLE:
+      return Number{.kind = Number::Kind::kDouble,
+                    .double_value = element.get_double().value_unsafe()};
+    case element_type::STRING: {
+      std::optional<Number> number = ParseNumberText(element.get_string().value_unsafe());
+      if (!number) {
+        Warn(path, expected, "a string that is not a number");
+      }
+      return number;
+    }
+    case element_type::NULL_VALUE:
+      return std::nullopt;
+    default:
+      Warn(path, expected, Describe(element.type()));
+      return std::nullopt;
+  }
+}
+
+template <typename Int>
+void ReadInteger(const Element& value, const KeyPath& path, Int& out, std::string_view expected) {
+  std::optional<Number> number = ReadNumber(value, path, expected);
+  if (!number) {
+    return;
+  }
+  constexpr auto kMin = std::numeric_limits<Int>::min();
+  constexpr auto kMax = std::numeric_limits<Int>::max();
+  switch (number->kind) {
+    case Number::Kind::kInt:
+      if (number->int_value >= kMin && number->int_value <= kMax) {
+        out = static_cast<Int>(number->int_value);
+        return;
+      }
+      break;
+    case Number::Kind::kUint:
+      break;  // only integers above the int64 range arrive as unsigned
+    case Number::Kind::kDouble: {
+      const double d = number->double_value;
+      if (std::trunc(d) != d) {
+        Warn(path, expected, "a number with a fraction");
+        return;
+      }
+      // kMin is minus a power of two, so both bounds are exact doubles.
+      if (d >= static_cast<double>(kMin) && d < -static_cast<double>(kMin)) {
+        out = static_cast<Int>(d);
+        return;
+      }
+      break;
+    }
+  }
+  Warn(path, expected, "a number out of range");
+}
+
+template <typename Real>
+void ReadReal(const Element& value, const KeyPath& path, Real& out, std::string_view expected) {
+  std::optional<Number> number = ReadNumber(value, path, expected);
+  if (!number) {
+    return;
+  }
+  double d = 0;
+  switch (number->kind) {
+    case Number::Kind::kInt:
+      d = static_cast<double>(number->int_value);
+      break;
+    case Number::Kind::kUint:
+      d = static_cast<double>(number->uint_value);
+      break;
+    case Number::Kind::kDouble:
+      d = number->double_value;
+      break;
+  }
+  if (std::fabs(d) > static_cast<double>(std::numeric_limits<Real>::max())) {
+    Warn(path, expected, "a number out of range");
+    return;
+  }
+  out = static_cast<Real>(d);
+}
+
+}  // namespace
+
+std::string KeyPath::ToString() const {
+  std::vector<const KeyPath*> chain;
+  for (const KeyPath* step = this; step->parent != nullptr; step = step->parent) {
+    chain.push_back(step);
+  }
+  std::string text;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const KeyPath& step = **it;
+    if (step.key.empty()) {
+      text += '[';
+      text += std::to_string(step.index);
+      text += ']';
+    } else {
+      if (!text.empty()) {
+        text += '.';
+      }
+      text += step.key;
+    }
+  }
+  return text;
+}
+
+namespace internal {
+
+void ReadValue(const Element& value, const KeyPath& path, bool& out) {
+  if (value.value.type() == element_type::BOOL) {
+    out = value.value.get_bool().value_unsafe();
+    return;
+  }
+  std::optional<Number> number = ReadNumber(value, path, "a bool");
+  if (!number) {
+    return;
+  }
+  const double d = number->kind == Number::Kind::kInt      ? static_cast<double>(number->int_value)
+                   : number->kind == Number::Kind::kDouble ? number->double_value
+                                                           : 2;
+  if (d != 0 && d != 1) {
+    Warn(path, "a bool", "a number other than 0 and 1");
+    return;
+  }
+  out = d == 1;
+}
+
+void ReadValue(const Element& value, const KeyPath& path, std::int32_t& out) {
+  ReadInteger(value, path, out, "an int");
+}
+
+void ReadValue(const Element& value, const KeyPath& path, std::int64_t& out) {
+  ReadInteger(value, path, out, "a long");
+}
+
+void ReadValue(const Element& value, const KeyPath& path, float& out) {
+  ReadReal(value, path, out, "a float");
+}
+
+void ReadValue(const Element& value, const KeyPath& path, double& out) {
+  ReadReal(value, path, out, "a double");
+}
+
+void ReadValue(const Element& value, const KeyPath& path, std::string& out) {
+  const simdjson::dom::element& element = value.value;
+  switch (element.type()) {
+    case element_type::STRING:
+      out = element.get_string().value_unsafe();
+      return;
+    case element_type::INT64:
+      out = std::to_string(element.get_int64().value_unsafe());
+      return;
+    case element_type::UINT64:
+      out = std::to_string(element.get_uint64().value_unsafe());
+      return;
+    case element_type::DOUBLE:
+      out.clear();
+      AppendDouble(out, element.get_double().value_unsafe());
+      return;
+    case element_type::NULL_VALUE:
+      return;
+    default:
+      Warn(path, "a string", Describe(element.type()));
+  }
+}
+
+void ReadRecord(const Element& value,
+                const KeyPath& path,
+                void* record,
+                std::span<const FieldBinding> fields) {
+  simdjson::dom::object object;
+  if (value.value.get(object) != simdjson::SUCCESS) {
+    if (!value.value.is_null()) {
+      Warn(path, "an object", Describe(value.value.type()));
+    }
+    return;
+  }
+  // Keys mostly arrive in the declared order, so each search starts after the last match.
+  const std::size_t count = fields.size();
+  std::size_t next = 0;
+  for (simdjson::dom::key_value_pair member : object) {
+    for (std::size_t tried = 0; tried < count; ++tried) {
+      std::size_t i = next + tried;
+      if (i >= count) {
+        i -= count;
+      }
+      if (fields[i].key == member.key) {
+        fields[i].read(record, Element(member.value), KeyPath{.parent = &path, .key = member.key});
+        next = i + 1;
+        break;
+      }
+    }
+  }
+}
+
+void ReadArray(const Element& value, const KeyPath& path, const ArraySink& sink) {
+  simdjson::dom::array array;
+  if (value.value.get(array) != simdjson::SUCCESS) {
+    if (!value.value.is_null()) {
+      Warn(path, "an array", Describe(value.value.type()));
+    }
+    return;
+  }
+  sink.reserve(sink.vector, array.size());
+  std::size_t index = 0;
+  for (simdjson::dom::element item : array) {
+    sink.read_next(sink.vector, Element(item), KeyPath{.parent = &path, .index = index});
+    ++index;
+  }
+}
+
+std::string DecodeText(std::string_view text,
+                       TopLevel expected,
+                       void* target,
+                       ReadTop read,
+                       std::vector<std::string>& warnings) {
+  // One parser and one padded copy buffer per thread keep their memory between replies.
+  thread_local simdjson::dom::parser parser;
+  thread_local std::vector<char> buffer;
+  if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) {
+    buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  }
+  std::memcpy(buffer.data(), text.data(), text.size());
+
+  simdjson::dom::element top;
+  simdjson::error_code error = parser.parse(buffer.data(), text.size(), false).get(top);
+  if (error != simdjson::SUCCESS) {
+    return std::string("not JSON: ") + simdjson::error_message(error);
+  }
+  const element_type wanted =
+      expected == TopLevel::kObject ? element_type::OBJECT : element_type::ARRAY;
+  if (top.type() != wanted) {
+    return "expected " + std::string(Describe(wanted)) + " at the top level, found " +
+           std::string(Describe(top.type()));
+  }
+  read(target, Element(top), KeyPath{.warnings = &warnings});
+  return {};
+}
+
+}  // namespace internal
+}  // namespace platform::json
