@@ -1,0 +1,166 @@
+#include "desktop/demo_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+extern char** environ;
+
+namespace desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Waits for the child until `timeout`; true when it has been reaped.
+bool WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int* status = nullptr) {
+  const auto deadline = Clock::now() + timeout;
+  while (true) {
+    const pid_t done = ::waitpid(pid, status, WNOHANG);
+    if (done == pid || (done < 0 && errno == ECHILD)) return true;
+    if (Clock::now() >= deadline) return false;
+    // The child has no descriptor to poll on; a short nap between checks is the
+    // portable way to bound the wait.
+    ::usleep(10'000);
+  }
+}
+
+void Stop(pid_t pid, std::chrono::milliseconds timeout) {
+  ::kill(pid, SIGTERM);
+  if (!WaitForExit(pid, timeout)) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
+// Reads up to the first '\n' before `deadline`. Nothing on timeout or end of output.
+std::optional<std::string> ReadFirstLine(int fd, Clock::time_point deadline) {
+  std::string seen;
+  char buffer[256];
+  while (true) {
+    if (const size_t nl = seen.find('\n'); nl != std::string::npos) return seen.substr(0, nl);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return std::nullopt;
+    pollfd pfd{fd, POLLIN, 0};
+    const int ready = ::poll(&pfd, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    seen.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ParseListeningLine(const std::string& line) {
+  static constexpr std::string_view kPrefix = "listening on ";
+  std::string_view text = line;
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  if (!text.starts_with(kPrefix)) return std::nullopt;
+  text.remove_prefix(kPrefix.size());
+  if (!text.starts_with("http://") || !text.ends_with("/api/")) return std::nullopt;
+  return std::string(text);
+}
+
+fs::path DemoServer::FindBeside(const fs::path& client_binary) {
+  const fs::path folder = client_binary.parent_path();
+  const fs::path installed = folder / "matka-server";
+  std::error_code ec;
+  if (fs::exists(installed, ec)) return installed;
+  // <build>/src/desktop/app/matka-client -> <build>/server/app/matka-server
+  return folder.parent_path().parent_path().parent_path() / "server" / "app" / "matka-server";
+}
+
+std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
+    DemoServerOptions options) {
+  std::error_code ec;
+  if (!fs::is_regular_file(options.binary, ec) || ::access(options.binary.c_str(), X_OK) != 0) {
+    return "demo server not found: " + options.binary.string() +
+           " (build matka-server or pass --server PATH)";
+  }
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+    return std::string("cannot start the demo server: ") + std::strerror(errno);
+  }
+  std::vector<std::string> args = {options.binary.string(), "serve",
+                                   "--demo",                "--db",
+                                   options.database.string(), "--listen",
+                                   "127.0.0.1:0"};
+  args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[1]);
+  if (spawned != 0) {
+    ::close(pipe_fds[0]);
+    return "cannot start the demo server " + options.binary.string() + ": " +
+           std::strerror(spawned);
+  }
+
+  const auto deadline = Clock::now() + options.start_timeout;
+  const auto line = ReadFirstLine(pipe_fds[0], deadline);
+  std::optional<std::string> api_url;
+  if (line) api_url = ParseListeningLine(*line);
+  if (!api_url) {
+    ::close(pipe_fds[0]);
+    int status = 0;
+    // Output that ended before the deadline means the server is exiting: reap it.
+    const bool exited = !line && Clock::now() < deadline && WaitForExit(pid, options.stop_timeout, &status);
+    if (!exited) Stop(pid, options.stop_timeout);
+    if (line) return "the demo server did not start: unexpected first line \"" + *line + "\"";
+    if (exited) {
+      return "the demo server exited (" +
+             (WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status))
+                                : "signal " + std::to_string(WTERMSIG(status))) +
+             ") before announcing its address; see its messages above";
+    }
+    return "the demo server announced no address within " +
+           std::to_string(options.start_timeout.count()) + " ms; stopped it";
+  }
+  return std::unique_ptr<DemoServer>(
+      new DemoServer(pid, pipe_fds[0], std::move(*api_url), options.stop_timeout));
+}
+
+DemoServer::DemoServer(pid_t pid, int stdout_fd, std::string api_url,
+                       std::chrono::milliseconds stop_timeout)
+    : pid_(pid), api_url_(std::move(api_url)), stop_timeout_(stop_timeout) {
+  drain_ = std::jthread([stdout_fd] {
+    char buffer[4096];
+    while (true) {
+      const ssize_t n = ::read(stdout_fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // the server closed its output: it has ended
+    }
+    ::close(stdout_fd);
+  });
+}
+
+DemoServer::~DemoServer() {
+  Stop(pid_, stop_timeout_);
+  // The drain ends when the server's output closes, which its exit guarantees.
+}
+
+std::string DemoServer::image_url() const {
+  return api_url_.substr(0, api_url_.size() - 4) + "images/";
+}
+
+}  // namespace desktop
