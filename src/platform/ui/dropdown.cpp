@@ -25,18 +25,11 @@ int Dropdown::Clamp(int index) const {
 }
 
 void Dropdown::SetValue(int index) {
-  const int value = Clamp(index);
-  if (value_ == value) return;
-  value_ = value;
-  MarkChanged();
-  value_changed_.Fire(value);
+  if (Update(value_, Clamp(index))) value_changed_.Fire(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
-  const int value = Clamp(index);
-  if (value_ == value) return;
-  value_ = value;
-  MarkChanged();
+  Update(value_, Clamp(index));
 }
 
 InputResult Dropdown::UserSelect(int index) {

@@ -7,21 +7,15 @@ namespace platform::ui {
 Image::Image(std::string name) : Node(kKind, std::move(name)) {}
 
 void Image::SetPicture(Picture picture) {
-  if (picture_ == picture) return;
-  picture_ = std::move(picture);
-  MarkChanged();
+  Update(picture_, std::move(picture));
 }
 
 void Image::SetColor(Color color) {
-  if (color_ == color) return;
-  color_ = color;
-  MarkChanged();
+  Update(color_, color);
 }
 
 void Image::SetRotation(double degrees) {
-  if (rotation_ == degrees) return;
-  rotation_ = degrees;
-  MarkChanged();
+  Update(rotation_, degrees);
 }
 
 }  // namespace platform::ui

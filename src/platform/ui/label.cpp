@@ -8,21 +8,15 @@ Label::Label(std::string name, std::string text)
     : Node(kKind, std::move(name)), text_(std::move(text)) {}
 
 void Label::SetText(std::string text) {
-  if (text_ == text) return;
-  text_ = std::move(text);
-  MarkChanged();
+  Update(text_, std::move(text));
 }
 
 void Label::SetColor(Color color) {
-  if (color_ == color) return;
-  color_ = color;
-  MarkChanged();
+  Update(color_, color);
 }
 
 void Label::SetRichText(bool rich_text) {
-  if (rich_text_ == rich_text) return;
-  rich_text_ = rich_text;
-  MarkChanged();
+  Update(rich_text_, rich_text);
 }
 
 }  // namespace platform::ui

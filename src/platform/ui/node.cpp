@@ -94,9 +94,7 @@ void Node::RemoveFromParent() {
 }
 
 void Node::SetActive(bool active) {
-  if (active_ == active) return;
-  active_ = active;
-  MarkChanged();
+  Update(active_, active);
 }
 
 bool Node::IsShown() const {
@@ -136,15 +134,11 @@ std::vector<TextField*> Node::TextFields() {
 }
 
 void Node::SetLayout(LayoutHints layout) {
-  if (layout_ == layout) return;
-  layout_ = std::move(layout);
-  MarkChanged();
+  Update(layout_, std::move(layout));
 }
 
 void Node::SetOffset(Vec2 offset) {
-  if (offset_ == offset) return;
-  offset_ = offset;
-  MarkChanged();
+  Update(offset_, offset);
 }
 
 std::uint64_t Node::LatestRevision() {

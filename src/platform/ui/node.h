@@ -131,6 +131,15 @@ class Node {
   Node(NodeKind kind, std::string name);
   // Records a change of this node's own state; every setter that changes a value calls it.
   void MarkChanged();
+  // The common setter: stores `value` and records the change, unless nothing changes.
+  // Returns whether the value changed.
+  template <typename Field, typename Value>
+  bool Update(Field& field, Value&& value) {
+    if (field == value) return false;
+    field = std::forward<Value>(value);
+    MarkChanged();
+    return true;
+  }
 
  private:
   template <typename Visitor>

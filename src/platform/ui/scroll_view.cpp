@@ -12,24 +12,21 @@ double ClampUnit(double value) {
   return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
 }
 
+Vec2 Clamped(Vec2 position) {
+  return Vec2{ClampUnit(position.x), ClampUnit(position.y)};
+}
+
 }  // namespace
 
 ScrollView::ScrollView(std::string name, ScrollAxis axis)
     : Node(kKind, std::move(name)), axis_(axis) {}
 
 void ScrollView::SetPosition(Vec2 position) {
-  const Vec2 clamped{ClampUnit(position.x), ClampUnit(position.y)};
-  if (position_ == clamped) return;
-  position_ = clamped;
-  MarkChanged();
-  value_changed_.Fire(clamped);
+  if (Update(position_, Clamped(position))) value_changed_.Fire(position_);
 }
 
 void ScrollView::SetPositionWithoutNotify(Vec2 position) {
-  const Vec2 clamped{ClampUnit(position.x), ClampUnit(position.y)};
-  if (position_ == clamped) return;
-  position_ = clamped;
-  MarkChanged();
+  Update(position_, Clamped(position));
 }
 
 InputResult ScrollView::UserScroll(double x, double y) {

@@ -7,9 +7,7 @@ namespace platform::ui {
 Selectable::Selectable(NodeKind kind, std::string name) : Node(kind, std::move(name)) {}
 
 void Selectable::SetInteractive(bool interactive) {
-  if (interactive_ == interactive) return;
-  interactive_ = interactive;
-  MarkChanged();
+  Update(interactive_, interactive);
 }
 
 InputResult Selectable::CheckUserCanOperate() const {

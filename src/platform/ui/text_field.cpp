@@ -18,35 +18,24 @@ bool IsDigit(std::string_view character) {
 TextField::TextField(std::string name) : Selectable(kKind, std::move(name)) {}
 
 void TextField::SetText(std::string text) {
-  if (text_ == text) return;
-  text_ = std::move(text);
-  MarkChanged();
-  value_changed_.Fire(text_);
+  if (Update(text_, std::move(text))) value_changed_.Fire(text_);
 }
 
 void TextField::SetTextWithoutNotify(std::string text) {
-  if (text_ == text) return;
-  text_ = std::move(text);
-  MarkChanged();
+  Update(text_, std::move(text));
 }
 
 void TextField::SetContentType(ContentType type) {
   if (type == ContentType::kPassword) SetMasked(true);
-  if (content_type_ == type) return;
-  content_type_ = type;
-  MarkChanged();
+  Update(content_type_, type);
 }
 
 void TextField::SetMasked(bool masked) {
-  if (masked_ == masked) return;
-  masked_ = masked;
-  MarkChanged();
+  Update(masked_, masked);
 }
 
 void TextField::SetCharacterLimit(int limit) {
-  if (character_limit_ == limit) return;
-  character_limit_ = limit;
-  MarkChanged();
+  Update(character_limit_, limit);
 }
 
 void TextField::RequestFocus() {

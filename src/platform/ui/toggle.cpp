@@ -12,24 +12,20 @@ Toggle::~Toggle() {
   if (group_ != nullptr) group_->Leave(this);
 }
 
-void Toggle::Apply(bool on) {
-  is_on_ = on;
-  MarkChanged();
-}
-
 void Toggle::SetIsOn(bool on) {
-  if (is_on_ == on) return;
-  Apply(on);
-  // Keep the group and the node alive-check local: a handler may destroy this toggle.
-  const std::shared_ptr<ToggleGroup> group = group_;
+  if (!Update(is_on_, on)) return;
+  // The others go off first, so this toggle's handlers see the group settled. Their
+  // handlers may destroy this toggle; the group is held locally and the watch tells.
   const std::weak_ptr<const void> watch = Watch();
-  value_changed_.Fire(on);
-  if (on && group != nullptr && !watch.expired()) group->TurnOthersOff(this);
+  if (on && group_ != nullptr) {
+    const std::shared_ptr<ToggleGroup> group = group_;
+    group->TurnOthersOff(this);
+  }
+  if (!watch.expired()) value_changed_.Fire(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
-  if (is_on_ == on) return;
-  Apply(on);
+  if (!Update(is_on_, on)) return;
   if (on && group_ != nullptr) {
     for (Toggle* member : group_->members()) {
       if (member != this) member->SetIsOnWithoutNotify(false);

@@ -25,8 +25,8 @@ class Toggle : public Selectable {
   ~Toggle() override;
 
   bool is_on() const { return is_on_; }
-  // Fires `value_changed` when the state changes. Turning a group member on turns the
-  // group's other members off, each with its own event.
+  // Fires `value_changed` when the state changes. Turning a group member on first turns
+  // the group's other members off, each with its own event.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
   EventHandlers<bool>& value_changed() { return value_changed_; }
@@ -41,8 +41,6 @@ class Toggle : public Selectable {
   InputResult UserToggle(bool on);
 
  private:
-  void Apply(bool on);
-
   bool is_on_;
   EventHandlers<bool> value_changed_;
   std::shared_ptr<ToggleGroup> group_;

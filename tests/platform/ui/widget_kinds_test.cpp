@@ -170,7 +170,7 @@ TEST(ToggleTest, GroupKeepsOneOnAndNotifiesEachChange) {
   close.value_changed().Add([&](const bool& on) { events.push_back(on ? "close on" : "close off"); });
 
   EXPECT_EQ(close.UserToggle(true), InputResult::kAccepted);
-  EXPECT_EQ(events, (std::vector<std::string>{"close on", "open off"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"open off", "close on"}));
   EXPECT_EQ(close.UserToggle(false), InputResult::kAccepted);
   EXPECT_TRUE(close.is_on());
   close.SetIsOnWithoutNotify(false);
