@@ -1,0 +1,136 @@
+// One SQLite connection in WAL mode with synchronous=FULL, a busy timeout and foreign
+// keys on. SQL is always fixed text; every outside value goes in as a bound parameter.
+//
+//   auto db = Database::Open("matka.db");
+//   auto rows = (*db)->Query("SELECT id FROM users WHERE mobile = ?", mobile);
+//
+// Threads: one connection is used by one thread at a time. Connections opened with
+// OpenSibling() share a writer lock so that in-process writers queue on a mutex
+// instead of spinning in SQLite's busy handler.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/core/result.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+// One prepared statement. Bind() indexes start at 1, as in SQLite.
+class Statement {
+ public:
+  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  void Bind(int index, int64_t value);
+  void Bind(int index, int value) { Bind(index, static_cast<int64_t>(value)); }
+  void Bind(int index, double value);
+  void Bind(int index, std::string_view value);
+  void Bind(int index, const std::string& value) { Bind(index, std::string_view(value)); }
+  void Bind(int index, const char* value) { Bind(index, std::string_view(value)); }
+  void Bind(int index, std::nullptr_t);
+  template <typename T>
+  void Bind(int index, const std::optional<T>& value) {
+    if (value) Bind(index, *value); else Bind(index, nullptr);
+  }
+
+  template <typename... Args>
+  void BindAll(const Args&... args) {
+    int index = 1;
+    (Bind(index++, args), ...);
+  }
+
+  // Advances to the next row: true while there is one, false at the end.
+  Result<bool> Step();
+  // Runs to completion, ignoring rows.
+  Status Run();
+  void Reset();
+
+  int ColumnCount() const;
+  bool IsNull(int column) const;
+  int64_t Int(int column) const;
+  double Double(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  Error LastError(std::string_view what) const;
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Database {
+ public:
+  static Result<std::unique_ptr<Database>> Open(const std::string& path);
+  // A further connection to the same file that shares this one's writer lock.
+  Result<std::unique_ptr<Database>> OpenSibling() const;
+
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  // Fixed SQL only (schema, pragmas): may hold several statements, binds nothing.
+  Status ExecuteScript(std::string_view sql);
+
+  Result<Statement> Prepare(std::string_view sql);
+
+  // Prepares, binds the arguments in order and runs; returns the rows changed.
+  template <typename... Args>
+  Result<int> Run(std::string_view sql, const Args&... args) {
+    Result<Statement> stmt = Prepare(sql);
+    if (!stmt.ok()) return stmt.error();
+    stmt->BindAll(args...);
+    Status status = stmt->Run();
+    if (!status.ok()) return status.error();
+    return Changes();
+  }
+
+  // Prepares and binds; the caller steps through the rows.
+  template <typename... Args>
+  Result<Statement> Query(std::string_view sql, const Args&... args) {
+    Result<Statement> stmt = Prepare(sql);
+    if (stmt.ok()) stmt->BindAll(args...);
+    return stmt;
+  }
+
+  // The first column of the first row, or nullopt when there is no row.
+  template <typename... Args>
+  Result<std::optional<int64_t>> QueryInt(std::string_view sql, const Args&... args) {
+    Result<Statement> stmt = Query(sql, args...);
+    if (!stmt.ok()) return stmt.error();
+    Result<bool> row = stmt->Step();
+    if (!row.ok()) return row.error();
+    if (!*row || stmt->IsNull(0)) return std::optional<int64_t>();
+    return std::optional<int64_t>(stmt->Int(0));
+  }
+
+  int64_t LastInsertId() const;
+  int Changes() const;
+  bool InTransaction() const;
+  const std::string& path() const { return path_; }
+
+  // Held by Transaction for the length of a write transaction.
+  std::mutex& writer_lock() const { return *writer_lock_; }
+
+ private:
+  Database(sqlite3* db, std::string path, std::shared_ptr<std::mutex> writer_lock);
+  static Result<std::unique_ptr<Database>> OpenWithLock(const std::string& path,
+                                                         std::shared_ptr<std::mutex> lock);
+
+  sqlite3* db_;
+  std::string path_;
+  std::shared_ptr<std::mutex> writer_lock_;
+};
+
+}  // namespace server

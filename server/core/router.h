@@ -1,0 +1,85 @@
+// Maps endpoint names to handlers: every endpoint lives under "/api/<name>", every
+// image under "/images/<name>". Every handled request answers HTTP 200 with the
+// handler's reply; a body that fails to decode, an oversized body or a handler that
+// throws gets a refusal in the endpoint's shape instead, never a 500.
+//
+//   router.Handle("market.php", [](RequestContext& ctx) { return ArrayReply(...); });
+//   router.Attach(http_server);
+//
+// Threads: register before Attach(); handlers then run on the HTTP server's workers,
+// each with a database connection of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/core/database.h"
+#include "server/core/database_pool.h"
+#include "server/core/form.h"
+#include "server/core/reply.h"
+#include "server/core/server_clock.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+enum class HttpMethod { kGet, kPost };
+
+struct RequestContext {
+  std::string_view endpoint;
+  HttpMethod method;
+  const Form& form;
+  const ServerClock& clock;
+  Database& db;
+  ReplyShape shape;
+
+  // A refusal in this endpoint's shape.
+  Reply Refuse(std::string_view message) const { return Refusal(shape, message); }
+};
+
+using Handler = std::function<Reply(RequestContext&)>;
+
+struct Image {
+  std::string content_type;
+  std::string bytes;
+};
+using ImageHandler = std::function<std::optional<Image>(RequestContext&)>;
+
+class Router {
+ public:
+  Router(DatabasePool& pool, const ServerClock& clock) : pool_(pool), clock_(clock) {}
+
+  void Handle(std::string endpoint_name, Handler handler,
+              ReplyShape shape = ReplyShape::kArray);
+  // An image generated on request, served under "/images/<name>".
+  void HandleImage(std::string name, ImageHandler handler);
+
+  bool Has(std::string_view endpoint_name) const;
+  ReplyShape ShapeOf(std::string_view endpoint_name) const;
+
+  // Runs one request as the HTTP layer would; nullopt for an unknown endpoint.
+  std::optional<Reply> Dispatch(std::string_view endpoint_name, HttpMethod method,
+                                std::string_view form_text);
+
+  // Mounts the endpoints on `http`, with `images_dir` (if set) as the static image
+  // folder, and sets the body cap and the refusal for bodies over it.
+  void Attach(httplib::Server& http, const std::string& images_dir);
+
+ private:
+  struct Route {
+    Handler handler;
+    ReplyShape shape;
+  };
+
+  DatabasePool& pool_;
+  const ServerClock& clock_;
+  std::map<std::string, Route, std::less<>> routes_;
+  std::map<std::string, ImageHandler, std::less<>> images_;
+};
+
+}  // namespace server

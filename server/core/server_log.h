@@ -1,0 +1,16 @@
+// The server's diagnostic lines on stderr (stdout carries only the listening line and
+// the console code sender). Never pass a token, password or code to these.
+//
+//   ServerLogInfo("migrations applied");
+//
+// Threads: any thread; lines are written whole.
+#pragma once
+
+#include <string_view>
+
+namespace server {
+
+void ServerLogInfo(std::string_view text);
+void ServerLogError(std::string_view text);
+
+}  // namespace server
