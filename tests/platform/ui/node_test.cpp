@@ -165,5 +165,19 @@ TEST(NodeRemovalTest, HandlerMayRemoveItsOwnRow) {
   EXPECT_EQ(list.RowCount(), 1u);
 }
 
+// A field whose change handler removes its own row stops taking the typed characters.
+TEST(NodeRemovalTest, FieldHandlerMayRemoveItsOwnRow) {
+  Panel list("Container");
+  TextField& field = list.Add<Panel>("Row").Add<TextField>("Number");
+  int events = 0;
+  field.value_changed().Add([&field, &events](const std::string&) {
+    ++events;
+    field.parent()->RemoveFromParent();
+  });
+  EXPECT_EQ(field.UserType("123"), InputResult::kAccepted);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(list.ChildCount(), 0u);
+}
+
 }  // namespace
 }  // namespace platform::ui
