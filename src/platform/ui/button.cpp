@@ -8,7 +8,8 @@ Button::Button(std::string name) : Selectable(kKind, std::move(name)) {}
 
 InputResult Button::Press() {
   const InputResult result = CheckUserCanOperate();
-  if (result == InputResult::kAccepted) clicked_.Fire();
+  if (result == InputResult::kAccepted)
+    clicked_.Fire();
   return result;
 }
 

@@ -17,7 +17,8 @@ void Component::RemoveFromScreen() {
 }
 
 void Component::Stop() {
-  if (stopped_) return;
+  if (stopped_)
+    return;
   stopped_ = true;
   tasks_.CancelAll();
 }

@@ -8,7 +8,8 @@ namespace platform::ui {
 Dropdown::Dropdown(std::string name) : Selectable(kKind, std::move(name)) {}
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
-  if (options_ == options) return;
+  if (options_ == options)
+    return;
   options_ = std::move(options);
   value_ = Clamp(value_);
   MarkChanged();
@@ -25,7 +26,8 @@ int Dropdown::Clamp(int index) const {
 }
 
 void Dropdown::SetValue(int index) {
-  if (Update(value_, Clamp(index))) value_changed_.Fire(value_);
+  if (Update(value_, Clamp(index)))
+    value_changed_.Fire(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
@@ -34,8 +36,10 @@ void Dropdown::SetValueWithoutNotify(int index) {
 
 InputResult Dropdown::UserSelect(int index) {
   const InputResult result = CheckUserCanOperate();
-  if (result != InputResult::kAccepted) return result;
-  if (index < 0 || index >= static_cast<int>(options_.size())) return InputResult::kNoSuchOption;
+  if (result != InputResult::kAccepted)
+    return result;
+  if (index < 0 || index >= static_cast<int>(options_.size()))
+    return InputResult::kNoSuchOption;
   SetValue(index);
   return result;
 }

@@ -28,7 +28,8 @@ class EventHandlers {
   ~EventHandlers() {
     // A handler may destroy the widget that fires it (a row's delete button removes
     // the row); marking every entry removed stops the rest of that firing.
-    for (auto& entry : entries_) entry->removed = true;
+    for (auto& entry : entries_)
+      entry->removed = true;
   }
 
   HandlerId Add(Handler handler) {
@@ -38,18 +39,12 @@ class EventHandlers {
 
   void Remove(HandlerId id) {
     std::erase_if(entries_, [id](const std::shared_ptr<Entry>& entry) {
-      if (entry->id != id) return false;
+      if (entry->id != id)
+        return false;
       entry->removed = true;
       return true;
     });
   }
-
-  void Clear() {
-    for (auto& entry : entries_) entry->removed = true;
-    entries_.clear();
-  }
-
-  std::size_t size() const { return entries_.size(); }
 
   // Runs the handlers present when the firing starts, in order, skipping any that an
   // earlier handler removed. Arguments are taken by value so they stay valid even if
@@ -57,7 +52,8 @@ class EventHandlers {
   void Fire(Args... args) const {
     const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
     for (const auto& entry : snapshot) {
-      if (!entry->removed) entry->handler(args...);
+      if (!entry->removed)
+        entry->handler(args...);
     }
   }
 

@@ -12,9 +12,11 @@ void ListContainer::SetRowTemplate(RowTemplate row_template) {
 }
 
 Node* ListContainer::AddRow() {
-  if (!row_template_) return nullptr;
+  if (!row_template_)
+    return nullptr;
   std::unique_ptr<Node> row = row_template_();
-  if (row == nullptr) return nullptr;
+  if (row == nullptr)
+    return nullptr;
   return &AddChild(std::move(row));
 }
 

@@ -26,7 +26,6 @@ class ListContainer : public Node {
   explicit ListContainer(std::string name, RowTemplate row_template = nullptr);
 
   void SetRowTemplate(RowTemplate row_template);
-  bool has_row_template() const { return static_cast<bool>(row_template_); }
 
   // Builds a row from the template and appends it; null without a template (or when
   // the template builds nothing).

@@ -14,7 +14,8 @@ std::uint64_t g_last_node_id = 0;
 
 // A segment made only of decimal digits names a child index.
 bool ParseIndex(std::string_view segment, std::size_t& index) {
-  if (segment.empty()) return false;
+  if (segment.empty())
+    return false;
   const char* end = segment.data() + segment.size();
   auto [ptr, error] = std::from_chars(segment.data(), end, index);
   return error == std::errc() && ptr == end;
@@ -67,16 +68,19 @@ Node* Node::Child(std::size_t k) const {
 }
 
 int Node::SiblingIndex() const {
-  if (parent_ == nullptr) return -1;
+  if (parent_ == nullptr)
+    return -1;
   const auto& siblings = parent_->children_;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == this) return static_cast<int>(i);
+    if (siblings[i].get() == this)
+      return static_cast<int>(i);
   }
   return -1;
 }
 
 void Node::RemoveAllChildren() {
-  if (children_.empty()) return;
+  if (children_.empty())
+    return;
   // Move the children out first so their destructors see a consistent parent.
   std::vector<std::unique_ptr<Node>> doomed = std::move(children_);
   children_.clear();
@@ -85,7 +89,8 @@ void Node::RemoveAllChildren() {
 
 void Node::RemoveFromParent() {
   Node* parent = parent_;
-  if (parent == nullptr) return;
+  if (parent == nullptr)
+    return;
   const int index = SiblingIndex();
   std::unique_ptr<Node> self = std::move(parent->children_[static_cast<std::size_t>(index)]);
   parent->children_.erase(parent->children_.begin() + index);
@@ -99,7 +104,8 @@ void Node::SetActive(bool active) {
 
 bool Node::IsShown() const {
   for (const Node* node = this; node != nullptr; node = node->parent_) {
-    if (!node->active_) return false;
+    if (!node->active_)
+      return false;
   }
   return true;
 }
@@ -107,7 +113,8 @@ bool Node::IsShown() const {
 Node* Node::FindNamedBelow(std::string_view name) {
   for (auto& child : children_) {
     Node* found = child->FindFirstMatching([name](const Node& node) { return node.name_ == name; });
-    if (found != nullptr) return found;
+    if (found != nullptr)
+      return found;
   }
   return nullptr;
 }
@@ -118,7 +125,8 @@ Node* Node::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view segment = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    if (segment.empty()) continue;
+    if (segment.empty())
+      continue;
     std::size_t index = 0;
     current = ParseIndex(segment, index) ? current->Child(index) : current->FindNamedBelow(segment);
   }
@@ -146,7 +154,8 @@ std::uint64_t Node::LatestRevision() {
 }
 
 std::weak_ptr<const void> Node::Watch() const {
-  if (alive_ == nullptr) alive_ = std::make_shared<const bool>(true);
+  if (alive_ == nullptr)
+    alive_ = std::make_shared<const bool>(true);
   return alive_;
 }
 

@@ -93,7 +93,8 @@ class Node {
   std::vector<T*> FindAllOfKind() {
     std::vector<T*> found;
     VisitDepthFirst([&found](Node& node) {
-      if (node.kind_ == T::kKind) found.push_back(static_cast<T*>(&node));
+      if (node.kind_ == T::kKind)
+        found.push_back(static_cast<T*>(&node));
     });
     return found;
   }
@@ -135,7 +136,8 @@ class Node {
   // Returns whether the value changed.
   template <typename Field, typename Value>
   bool Update(Field& field, Value&& value) {
-    if (field == value) return false;
+    if (field == value)
+      return false;
     field = std::forward<Value>(value);
     MarkChanged();
     return true;
@@ -145,13 +147,16 @@ class Node {
   template <typename Visitor>
   void VisitDepthFirst(Visitor&& visit) {
     visit(*this);
-    for (auto& child : children_) child->VisitDepthFirst(visit);
+    for (auto& child : children_)
+      child->VisitDepthFirst(visit);
   }
   template <typename Predicate>
   Node* FindFirstMatching(Predicate&& matches) {
-    if (matches(*this)) return this;
+    if (matches(*this))
+      return this;
     for (auto& child : children_) {
-      if (Node* found = child->FindFirstMatching(matches)) return found;
+      if (Node* found = child->FindFirstMatching(matches))
+        return found;
     }
     return nullptr;
   }

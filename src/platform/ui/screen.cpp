@@ -9,10 +9,12 @@ Screen::Screen(std::string name, ScreenHost& host, platform::FrameLoop& loop)
 
 Screen::~Screen() {
   Close();
-  for (auto& component : components_) component->OnDestroy();
+  for (auto& component : components_)
+    component->OnDestroy();
   // Later components may use earlier ones; destroy them in reverse attach order. The
   // widget tree goes after them (in ~Node), so no controller outlives its widgets.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
 }
 
 void Screen::AttachComponent(std::unique_ptr<Component> component) {
@@ -27,36 +29,43 @@ void Screen::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void Screen::Open() {
-  if (open_ || closing_) return;
+  if (open_ || closing_)
+    return;
   open_ = true;
   // By index: a starting component may attach more, which then start in turn.
   for (std::size_t i = 0; i < components_.size() && !closing_; ++i) {
     Component& component = *components_[i];
-    if (component.started_ || component.stopped_) continue;
+    if (component.started_ || component.stopped_)
+      continue;
     component.started_ = true;
     component.Start();
   }
 }
 
 void Screen::Close() {
-  if (closing_) return;
+  if (closing_)
+    return;
   closing_ = true;
-  for (auto& component : components_) component->Stop();
+  for (auto& component : components_)
+    component->Stop();
 }
 
 void Screen::RemoveComponent(Component& component) {
   // A stopped component is already on its way out, with its screen or alone.
-  if (component.stopped_) return;
+  if (component.stopped_)
+    return;
   component.Stop();
   loop_.PostEndOfFrame([watch = Watch(), this, doomed = &component] {
-    if (!watch.expired()) DestroyComponent(doomed);
+    if (!watch.expired())
+      DestroyComponent(doomed);
   });
 }
 
 void Screen::DestroyComponent(const Component* component) {
   const auto found = std::find_if(components_.begin(), components_.end(),
                                   [component](const auto& c) { return c.get() == component; });
-  if (found == components_.end()) return;
+  if (found == components_.end())
+    return;
   std::unique_ptr<Component> doomed = std::move(*found);
   components_.erase(found);
   doomed->OnDestroy();

@@ -51,9 +51,6 @@ class Screen : public Node {
     return nullptr;
   }
 
-  bool is_open() const { return open_; }
-  bool is_closing() const { return closing_; }
-
   // Called by the host: Open starts the components in attach order (one that closes the
   // screen stops the rest from starting); Close stops every component at once.
   void Open();

@@ -10,7 +10,8 @@ ScreenHost::ScreenHost(platform::FrameLoop& loop) : loop_(loop) {}
 
 ScreenHost::~ScreenHost() {
   // The current screen first closes, so none of its code runs into the closed ones.
-  if (current_ != nullptr) current_->Close();
+  if (current_ != nullptr)
+    current_->Close();
   current_.reset();
   closed_.clear();
 }
@@ -31,7 +32,8 @@ bool ScreenHost::Load(std::string_view name) {
     // Destroyed at the end of this frame (or of the next one, when loaded between
     // frames), after whatever code called Load has returned.
     loop_.PostEndOfFrame([this, alive = std::weak_ptr<const bool>(alive_)] {
-      if (alive.expired()) return;
+      if (alive.expired())
+        return;
       // Moved out first: a destructor that loads a screen must not grow the list
       // being cleared.
       std::vector<std::unique_ptr<Screen>> doomed = std::move(closed_);
@@ -54,7 +56,8 @@ std::string_view ScreenHost::current_name() const {
 void ScreenHost::PressBack() {
   back_pressed_ = true;
   loop_.PostEndOfFrame([this, alive = std::weak_ptr<const bool>(alive_)] {
-    if (!alive.expired()) back_pressed_ = false;
+    if (!alive.expired())
+      back_pressed_ = false;
   });
 }
 

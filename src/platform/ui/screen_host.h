@@ -51,8 +51,6 @@ class ScreenHost {
   void RequestQuit() { quit_requested_ = true; }
   bool QuitRequested() const { return quit_requested_; }
 
-  platform::FrameLoop& loop() const { return loop_; }
-
  private:
   platform::FrameLoop& loop_;
   std::map<std::string, ScreenBuilder, std::less<>> builders_;

@@ -22,7 +22,8 @@ ScrollView::ScrollView(std::string name, ScrollAxis axis)
     : Node(kKind, std::move(name)), axis_(axis) {}
 
 void ScrollView::SetPosition(Vec2 position) {
-  if (Update(position_, Clamped(position))) value_changed_.Fire(position_);
+  if (Update(position_, Clamped(position)))
+    value_changed_.Fire(position_);
 }
 
 void ScrollView::SetPositionWithoutNotify(Vec2 position) {
@@ -30,7 +31,8 @@ void ScrollView::SetPositionWithoutNotify(Vec2 position) {
 }
 
 InputResult ScrollView::UserScroll(double x, double y) {
-  if (!IsShown()) return InputResult::kNotShown;
+  if (!IsShown())
+    return InputResult::kNotShown;
   SetPosition(Vec2{x, y});
   return InputResult::kAccepted;
 }

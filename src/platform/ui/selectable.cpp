@@ -11,8 +11,10 @@ void Selectable::SetInteractive(bool interactive) {
 }
 
 InputResult Selectable::CheckUserCanOperate() const {
-  if (!IsShown()) return InputResult::kNotShown;
-  if (!interactive_) return InputResult::kNotInteractive;
+  if (!IsShown())
+    return InputResult::kNotShown;
+  if (!interactive_)
+    return InputResult::kNotInteractive;
   return InputResult::kAccepted;
 }
 

@@ -18,7 +18,8 @@ bool IsDigit(std::string_view character) {
 TextField::TextField(std::string name) : Selectable(kKind, std::move(name)) {}
 
 void TextField::SetText(std::string text) {
-  if (Update(text_, std::move(text))) value_changed_.Fire(text_);
+  if (Update(text_, std::move(text)))
+    value_changed_.Fire(text_);
 }
 
 void TextField::SetTextWithoutNotify(std::string text) {
@@ -26,7 +27,8 @@ void TextField::SetTextWithoutNotify(std::string text) {
 }
 
 void TextField::SetContentType(ContentType type) {
-  if (type == ContentType::kPassword) SetMasked(true);
+  if (type == ContentType::kPassword)
+    SetMasked(true);
   Update(content_type_, type);
 }
 
@@ -64,14 +66,17 @@ bool TextField::Accepts(std::string_view text, std::string_view character) const
 
 InputResult TextField::UserType(std::string_view characters) {
   const InputResult result = CheckUserCanOperate();
-  if (result != InputResult::kAccepted) return result;
+  if (result != InputResult::kAccepted)
+    return result;
   // A copy, as `characters` may view this field's own text.
   const std::string input(characters);
   const std::weak_ptr<const void> watch = Watch();
   for (std::string_view character : Utf8Characters(input)) {
     // A change handler may have made the field read-only, or destroyed it.
-    if (watch.expired()) break;
-    if (!interactive() || !Accepts(text_, character)) continue;
+    if (watch.expired())
+      break;
+    if (!interactive() || !Accepts(text_, character))
+      continue;
     text_.append(character);
     MarkChanged();
     value_changed_.Fire(text_);
@@ -81,10 +86,12 @@ InputResult TextField::UserType(std::string_view characters) {
 
 InputResult TextField::UserSet(std::string_view text) {
   const InputResult result = CheckUserCanOperate();
-  if (result != InputResult::kAccepted) return result;
+  if (result != InputResult::kAccepted)
+    return result;
   std::string accepted;
   for (std::string_view character : Utf8Characters(text)) {
-    if (Accepts(accepted, character)) accepted.append(character);
+    if (Accepts(accepted, character))
+      accepted.append(character);
   }
   SetText(std::move(accepted));
   return result;

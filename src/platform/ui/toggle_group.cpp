@@ -20,7 +20,8 @@ void ToggleGroup::TurnOthersOff(const Toggle* on_member) {
   // A change handler may make members join or leave; walk a copy and skip leavers.
   const std::vector<Toggle*> snapshot = members_;
   for (Toggle* member : snapshot) {
-    if (member == on_member || std::find(members_.begin(), members_.end(), member) == members_.end())
+    if (member == on_member ||
+        std::find(members_.begin(), members_.end(), member) == members_.end())
       continue;
     member->SetIsOn(false);
   }

@@ -18,9 +18,11 @@ std::size_t CharacterLength(std::string_view text) {
   } else if ((lead & 0xF8) == 0xF0) {
     expected = 4;
   }
-  if (expected > text.size()) return 1;
+  if (expected > text.size())
+    return 1;
   for (std::size_t i = 1; i < expected; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 1;
+    if (!IsContinuation(static_cast<unsigned char>(text[i])))
+      return 1;
   }
   return expected;
 }

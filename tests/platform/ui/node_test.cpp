@@ -80,7 +80,8 @@ TEST_F(NodeTreeTest, FindsNodesByNamesAndChildIndices) {
 TEST_F(NodeTreeTest, TextElementsAreLabelsInDepthFirstOrder) {
   root_.Find("Caption")->SetActive(false);
   std::vector<std::string> texts;
-  for (Label* label : root_.TextElements()) texts.push_back(label->text());
+  for (Label* label : root_.TextElements())
+    texts.push_back(label->text());
   EXPECT_EQ(texts, (std::vector<std::string>{"first", "go", "second"}));
   ASSERT_EQ(root_.TextFields().size(), 1u);
   EXPECT_EQ(root_.TextFields()[0]->name(), "UsermobileLogin");

@@ -96,7 +96,8 @@ TEST_F(ScreenHostTest, ClosingScreenCancelsPendingWorkAndDiesAtEndOfFrame) {
   EXPECT_EQ(log_, (EventLog{"login constructed", "login started", "lobby constructed",
                             "lobby started", "login OnDestroy", "login destroyed"}));
   log_.clear();
-  for (int i = 0; i < 30; ++i) loop_.Tick(0.1);
+  for (int i = 0; i < 30; ++i)
+    loop_.Tick(0.1);
   EXPECT_EQ(log_, (EventLog{"lobby delayed call", "lobby task resumed"}));
 }
 
@@ -131,7 +132,8 @@ TEST_F(ScreenHostTest, TaskThatLoadsNextScreenFinishesItsStepThenStops) {
   });
   host_.Register("Lobby", [](Screen&) {});
   host_.Load("Login");
-  for (int i = 0; i < 40; ++i) loop_.Tick(0.1);
+  for (int i = 0; i < 40; ++i)
+    loop_.Tick(0.1);
   EXPECT_EQ(host_.current_name(), "Lobby");
   EXPECT_EQ(log_, EventLog{"wrote Watting For Login"});
 }

@@ -130,7 +130,8 @@ TEST(TextFieldTest, UserSetIsOneFilteredEventAndHonoursInteractive) {
 TEST(TextFieldTest, HandlerLockingFieldStopsTyping) {
   TextField field("Digit");
   field.value_changed().Add([&field](const std::string& text) {
-    if (text.size() == 2) field.SetInteractive(false);
+    if (text.size() == 2)
+      field.SetInteractive(false);
   });
   field.UserType("1234");
   EXPECT_EQ(field.text(), "12");
@@ -167,7 +168,8 @@ TEST(ToggleTest, GroupKeepsOneOnAndNotifiesEachChange) {
   close.SetGroup(group);
   std::vector<std::string> events;
   open.value_changed().Add([&](const bool& on) { events.push_back(on ? "open on" : "open off"); });
-  close.value_changed().Add([&](const bool& on) { events.push_back(on ? "close on" : "close off"); });
+  close.value_changed().Add(
+      [&](const bool& on) { events.push_back(on ? "close on" : "close off"); });
 
   EXPECT_EQ(close.UserToggle(true), InputResult::kAccepted);
   EXPECT_EQ(events, (std::vector<std::string>{"open off", "close on"}));
@@ -226,7 +228,8 @@ TEST(ListContainerTest, RowsAreRebuiltFromTemplate) {
   });
   auto load = [&list](const std::vector<std::string>& names) {
     list.RemoveAllRows();
-    for (const std::string& name : names) list.AddRow()->TextElements()[0]->SetText(name);
+    for (const std::string& name : names)
+      list.AddRow()->TextElements()[0]->SetText(name);
   };
   load({"A", "B", "C"});
   load({"X", "Y"});
