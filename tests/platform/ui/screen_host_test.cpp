@@ -9,6 +9,7 @@
 #include "platform/net/http_client.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/task.h"
+#include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
@@ -101,41 +102,82 @@ TEST_F(ScreenHostTest, ClosingScreenCancelsPendingWorkAndDiesAtEndOfFrame) {
   EXPECT_EQ(log_, (EventLog{"lobby delayed call", "lobby task resumed"}));
 }
 
-// A task of the old screen that loads the next one finishes its step on the still
-// living old widgets, then never resumes.
+// Code of the old screen that loads the next one (from a task, a delayed call or a
+// button's handler) finishes its step on the still living old widgets; nothing of the
+// old screen runs after that.
+enum class LoadFrom { kTask, kDelayedCall, kClickHandler };
+
 class Validator : public Component {
  public:
-  Validator(Screen& screen, EventLog& log) : Component(screen), log_(log) {}
+  Validator(Screen& screen, EventLog& log, LoadFrom from)
+      : Component(screen), log_(log), from_(from) {}
   void Start() override {
     message_ = screen().FindAs<Label>("LoginError");
-    tasks().Start(Validate());
+    switch (from_) {
+      case LoadFrom::kTask:
+        tasks().Start(Validate());
+        break;
+      case LoadFrom::kDelayedCall:
+        tasks().After(1, [this] { OpenLobby(); });
+        tasks().After(1, [this] { log_.push_back("second delayed call"); });
+        break;
+      case LoadFrom::kClickHandler:
+        Button& button = *screen().FindAs<Button>("LoginWithPassword");
+        button.clicked().Add([this] { OpenLobby(); });
+        button.clicked().Add([this] { log_.push_back("second handler"); });
+        tasks().After(1, [&button] { button.Press(); });
+        break;
+    }
+    tasks().After(2, [this] { log_.push_back("later delayed call"); });
   }
 
  private:
-  Task Validate() {
-    co_await Wait(1);
+  void OpenLobby() {
     host().Load("Lobby");
     message_->SetText("Watting For Login");
     log_.push_back("wrote " + message_->text());
+  }
+  Task Validate() {
+    co_await Wait(1);
+    OpenLobby();
     co_await Wait(1);
     log_.push_back("resumed after load");
   }
 
   EventLog& log_;
+  LoadFrom from_;
   Label* message_ = nullptr;
 };
 
-TEST_F(ScreenHostTest, TaskThatLoadsNextScreenFinishesItsStepThenStops) {
-  host_.Register("Login", [&](Screen& screen) {
-    screen.Add<Label>("LoginError");
-    screen.Attach<Validator>(log_);
-  });
-  host_.Register("Lobby", [](Screen&) {});
-  host_.Load("Login");
-  for (int i = 0; i < 40; ++i)
-    loop_.Tick(0.1);
-  EXPECT_EQ(host_.current_name(), "Lobby");
-  EXPECT_EQ(log_, EventLog{"wrote Watting For Login"});
+TEST_F(ScreenHostTest, CodeThatLoadsNextScreenFinishesItsStepThenStops) {
+  struct Case {
+    const char* name;
+    LoadFrom from;
+    EventLog expected;
+  };
+  const Case cases[] = {
+      {"task", LoadFrom::kTask, {"wrote Watting For Login"}},
+      // Same-frame work of the closed screen is dropped too.
+      {"delayed call", LoadFrom::kDelayedCall, {"wrote Watting For Login"}},
+      // The tap's later handlers still run: the button and its screen are alive.
+      {"click handler", LoadFrom::kClickHandler, {"wrote Watting For Login", "second handler"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLog log;
+    ScreenHost host(loop_);
+    host.Register("Login", [&](Screen& screen) {
+      screen.Add<Label>("LoginError");
+      screen.Add<Button>("LoginWithPassword");
+      screen.Attach<Validator>(log, c.from);
+    });
+    host.Register("Lobby", [](Screen&) {});
+    host.Load("Login");
+    for (int i = 0; i < 40; ++i)
+      loop_.Tick(0.1);
+    EXPECT_EQ(host.current_name(), "Lobby");
+    EXPECT_EQ(log, c.expected);
+  }
 }
 
 // Components start after every component of the screen exists, in attach order, and
