@@ -1,0 +1,103 @@
+#include "client/account/lobby_frame_layout.h"
+
+#include <string>
+
+namespace client {
+
+namespace {
+
+using platform::ui::Arrangement;
+using platform::ui::Button;
+using platform::ui::Label;
+using platform::ui::LayoutHints;
+using platform::ui::Node;
+using platform::ui::Panel;
+using platform::ui::Picture;
+
+template <typename T>
+T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
+  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
+  return node;
+}
+
+Label& AddLabel(Node& parent, std::string name, std::string text, std::string style) {
+  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
+}
+
+// One header figure: a caption over the amount, in a box of its own.
+Label& AddWalletFigure(Node& parent, const std::string& name, std::string caption) {
+  Panel& box = Styled(parent.Add<Panel>(name + "Box"), "wallet-box");
+  AddLabel(box, name + "Caption", std::move(caption), "wallet-caption");
+  return AddLabel(box, name, "0", "wallet-amount");
+}
+
+void BuildHeader(Node& parent, LobbyFrameWidgets& w) {
+  Panel& header = Styled(parent.Add<Panel>("Header"), "header", Arrangement::kRow);
+  w.OpenSidePanel = &Styled(header.Add<Button>("OpenSidePanel"), "icon-button");
+  w.OpenSidePanel->Add<platform::ui::Image>("OpenSidePanelIcon").SetPicture(Picture::Named("menu"));
+  Panel& figures = Styled(header.Add<Panel>("Wallets"), "wallets", Arrangement::kGrid);
+  figures.SetLayout(
+      LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "wallets"});
+  w.HomeMainWallet = &AddWalletFigure(figures, "HomeMainWallet", "Total wallet");
+  w.HomeBetWallet1 = &AddWalletFigure(figures, "HomeBetWallet1", "Deposit");
+  w.HomeLiveWallet = &AddWalletFigure(figures, "HomeLiveWallet", "Live bets");
+  w.HomeUnclearWallet = &AddWalletFigure(figures, "HomeUnclearWallet", "Unclear");
+  w.RotateImage = &Styled(header.Add<Button>("RotateImage"), "icon-button");
+  w.Image = &w.RotateImage->Add<platform::ui::Image>("Image");
+  w.Image->SetPicture(Picture::Named(kRefreshPicture));
+  w.Image->SetLayout(LayoutHints{.preferred_width = 32, .preferred_height = 32, .style_class = "icon"});
+  w.Header = &header;
+}
+
+void BuildLiveBetPanel(Node& parent, LobbyFrameWidgets& w) {
+  Panel& model = Styled(parent.Add<Panel>("Model"), "live-bet", Arrangement::kGrid);
+  model.SetLayout(
+      LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 4, .style_class = "live-bet"});
+  w.MatketName = &AddLabel(model, "MatketName", "", "live-bet-market");
+  w.BetText = &AddLabel(model, "BetText", "", "live-bet-figure");
+  w.WinText = &AddLabel(model, "WinText", "", "live-bet-figure");
+  w.ProfitText = &AddLabel(model, "ProfitText", "", "live-bet-figure");
+  model.SetActive(false);
+  w.Model = &model;
+}
+
+void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
+  Panel& side = Styled(parent.Add<Panel>("SidePanel"), "side-panel");
+  side.SetLayout(LayoutHints{.arrangement = Arrangement::kColumn,
+                             .preferred_width = 300,
+                             .style_class = "side-panel"});
+  w.CloseSidePanel = &Styled(side.Add<Button>("CloseSidePanel"), "icon-button");
+  w.CloseSidePanel->Add<platform::ui::Image>("CloseSidePanelIcon").SetPicture(Picture::Named("close"));
+  w.SildUserName = &AddLabel(side, "SildUserName", "", "side-name");
+  w.SildUseMobile = &AddLabel(side, "SildUseMobile", "", "side-detail");
+  Panel& chat = Styled(side.Add<Panel>("ChatRow"), "field-row", Arrangement::kRow);
+  w.adminwhatsapp = &AddLabel(chat, "adminwhatsapp", "", "side-detail");
+  w.openWhatsapp = &Styled(chat.Add<Button>("openWhatsapp"), "chat-button");
+  AddLabel(*w.openWhatsapp, "openWhatsappCaption", "Chat", "button-caption");
+  w.SideMenu = &Styled(side.Add<Panel>("SideMenu"), "side-menu");
+  side.SetActive(false);
+  w.SidePanel = &side;
+
+  Panel* panel = w.SidePanel;
+  w.OpenSidePanel->clicked().Add([panel] { panel->SetActive(true); });
+  w.CloseSidePanel->clicked().Add([panel] { panel->SetActive(false); });
+}
+
+}  // namespace
+
+LobbyFrameWidgets BuildLobbyFrame(Node& root) {
+  root.SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "lobby-screen"});
+  LobbyFrameWidgets w;
+  Panel& body = Styled(root.Add<Panel>("LobbyBody"), "lobby-body");
+  BuildHeader(body, w);
+  BuildLiveBetPanel(body, w);
+  w.MarqueeLine = &Styled(body.Add<Panel>("MarqueeLine"), "marquee-line");
+  w.Marquee = &AddLabel(*w.MarqueeLine, "Marquee", "", "marquee");
+  w.Panels = &Styled(body.Add<Panel>("Panels"), "panel-stack", Arrangement::kOverlay);
+  BuildSidePanel(root, w);
+  // Last: the banner sits above every panel, the side panel included.
+  w.banner = BuildMessageBanner(root);
+  return w;
+}
+
+}  // namespace client

@@ -1,0 +1,18 @@
+#include "screens/screen_registry.h"
+
+#include "client/foundation/app_context.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
+#include "screens/lobby_screen.h"
+#include "screens/login_screen.h"
+
+namespace screens {
+
+void RegisterScreens(platform::ui::ScreenHost& host, client::AppContext& context) {
+  host.Register(kLoginScreen,
+                [&context](platform::ui::Screen& screen) { BuildLoginScreen(screen, context); });
+  host.Register(kLobbyScreen,
+                [&context](platform::ui::Screen& screen) { BuildLobbyScreen(screen, context); });
+}
+
+}  // namespace screens

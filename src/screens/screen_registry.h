@@ -1,0 +1,21 @@
+// Registers the app's two screens with the host under their names, "Login" and "Lobby".
+//
+//   screens::RegisterScreens(host, context);
+//   host.Load(screens::kLoginScreen);
+#pragma once
+
+namespace client {
+struct AppContext;
+}
+namespace platform::ui {
+class ScreenHost;
+}
+
+namespace screens {
+
+inline constexpr char kLoginScreen[] = "Login";
+inline constexpr char kLobbyScreen[] = "Lobby";
+
+void RegisterScreens(platform::ui::ScreenHost& host, client::AppContext& context);
+
+}  // namespace screens
