@@ -1,0 +1,74 @@
+#include "platform/net/curl_transfer.h"
+
+#include "platform/net/form_encoding.h"
+
+namespace platform {
+
+CurlTransfer::CurlTransfer(RequestId id, CURL* easy, const HttpRequest& request,
+                           const HttpClientSettings& settings)
+    : id_(id), easy_(easy), max_reply_bytes_(settings.max_reply_bytes) {
+  curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnData);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  // The worker is one of several threads; curl must not use signals for its timeouts.
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(settings.connect_timeout.count()));
+  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.total_timeout.count()));
+  // Refuses early when the announced length is too large; OnData catches the rest.
+  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(settings.max_reply_bytes));
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+
+  if (request.method == HttpMethod::kPost) {
+    post_body_ = EncodeForm(request.fields);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(post_body_.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, post_body_.data());
+    // curl would add "Expect: 100-continue" to larger bodies (a bet slip can pass
+    // 1 KiB) and then wait for the server's go-ahead; the request carries no header of
+    // our own, so that one is removed.
+    headers_ = curl_slist_append(nullptr, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  } else {
+    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+  }
+}
+
+CurlTransfer::~CurlTransfer() { curl_slist_free_all(headers_); }
+
+size_t CurlTransfer::OnData(char* data, size_t size, size_t count, void* self) {
+  auto* transfer = static_cast<CurlTransfer*>(self);
+  const std::size_t bytes = size * count;
+  if (bytes > transfer->max_reply_bytes_ - transfer->reply_.size()) {
+    transfer->over_cap_ = true;
+    return 0;  // anything but `bytes` makes curl abort the transfer
+  }
+  transfer->reply_.append(data, bytes);
+  return bytes;
+}
+
+HttpResult CurlTransfer::Finish(CURLcode code) {
+  // A transport failure leaves the body out: it is incomplete and nothing may decode it.
+  HttpResult result;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
+  if (over_cap_ || code == CURLE_FILESIZE_EXCEEDED) {
+    result.error = "reply larger than " + std::to_string(max_reply_bytes_) + " bytes";
+  } else if (code != CURLE_OK) {
+    result.error = error_[0] != '\0' ? error_ : curl_easy_strerror(code);
+  } else if (result.status >= 400) {
+    // The exchange completed: the caller still gets the server's status and body.
+    result.error = "HTTP status " + std::to_string(result.status);
+    result.body = std::move(reply_);
+  } else {
+    result.transfer_ok = true;
+    result.body = std::move(reply_);
+  }
+  return result;
+}
+
+}  // namespace platform
