@@ -20,4 +20,12 @@ Result<std::optional<std::string>> LoadImage(Database& db, std::string_view name
   return std::optional<std::string>(rows->Text(0));
 }
 
+ImageHandler ServeStoredImage(std::string name) {
+  return [name = std::move(name)](RequestContext& ctx) -> std::optional<Image> {
+    Result<std::optional<std::string>> png = LoadImage(ctx.db, name);
+    if (!png.ok() || !png->has_value()) return std::nullopt;
+    return Image{"image/png", std::move(**png)};
+  };
+}
+
 }  // namespace server::markets

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "server/core/database.h"
+#include "server/core/router.h"
 #include "server/core/result.h"
 
 namespace server::markets {
@@ -22,5 +23,8 @@ inline constexpr std::string_view kPaymentQrImage = "upi-qr.png";
 // Replaces the picture of that name.
 Status StoreImage(Database& db, std::string_view name, std::string_view png);
 Result<std::optional<std::string>> LoadImage(Database& db, std::string_view name);
+
+// A /images/ handler that answers the stored picture of that name, or 404 without one.
+ImageHandler ServeStoredImage(std::string name);
 
 }  // namespace server::markets

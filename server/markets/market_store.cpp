@@ -1,5 +1,7 @@
 #include "server/markets/market_store.h"
 
+#include "server/markets/collect_rows.h"
+
 namespace server::markets {
 namespace {
 
@@ -70,27 +72,16 @@ std::string ResultText(const DayResult& result) {
 }
 
 Result<std::vector<Market>> ListMarkets(Database& db) {
-  Result<Statement> rows =
-      db.Query("SELECT id, name, open_time, close_time FROM markets ORDER BY id");
-  if (!rows.ok()) return rows.error();
-  std::vector<Market> markets;
-  while (true) {
-    Result<bool> row = rows->Step();
-    if (!row.ok()) return row.error();
-    if (!*row) break;
-    markets.push_back(ReadMarket(*rows));
-  }
-  return markets;
+  return CollectRows(db.Query("SELECT id, name, open_time, close_time FROM markets ORDER BY id"),
+                     ReadMarket);
 }
 
 Result<std::optional<Market>> FindMarket(Database& db, int id) {
-  Result<Statement> rows =
-      db.Query("SELECT id, name, open_time, close_time FROM markets WHERE id = ?", id);
-  if (!rows.ok()) return rows.error();
-  Result<bool> row = rows->Step();
-  if (!row.ok()) return row.error();
-  if (!*row) return std::optional<Market>();
-  return std::optional<Market>(ReadMarket(*rows));
+  Result<std::vector<Market>> found = CollectRows(
+      db.Query("SELECT id, name, open_time, close_time FROM markets WHERE id = ?", id), ReadMarket);
+  if (!found.ok()) return found.error();
+  if (found->empty()) return std::optional<Market>();
+  return std::optional<Market>(found->front());
 }
 
 Result<int> AddMarket(Database& db, std::string_view name, std::string_view open_time,
@@ -137,35 +128,25 @@ Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day)
 }
 
 Result<std::map<int, DayResult>> ResultsOfDay(Database& db, std::string_view day) {
-  Result<Statement> rows = db.Query(
-      "SELECT market_id, open_panna, close_panna FROM market_results WHERE day = ?", day);
+  auto rows = CollectRows(
+      db.Query("SELECT market_id, open_panna, close_panna FROM market_results WHERE day = ?", day),
+      [](const Statement& row) {
+        return std::pair(static_cast<int>(row.Int(0)), ReadResult(row, 1));
+      });
   if (!rows.ok()) return rows.error();
-  std::map<int, DayResult> results;
-  while (true) {
-    Result<bool> row = rows->Step();
-    if (!row.ok()) return row.error();
-    if (!*row) break;
-    results[static_cast<int>(rows->Int(0))] = ReadResult(*rows, 1);
-  }
-  return results;
+  return std::map<int, DayResult>(rows->begin(), rows->end());
 }
 
 Result<std::map<std::string, DayResult>> ResultsBetween(Database& db, int market_id,
                                                         std::string_view first_day,
                                                         std::string_view last_day) {
-  Result<Statement> rows = db.Query(
-      "SELECT day, open_panna, close_panna FROM market_results"
-      " WHERE market_id = ? AND day BETWEEN ? AND ?",
-      market_id, first_day, last_day);
+  auto rows = CollectRows(
+      db.Query("SELECT day, open_panna, close_panna FROM market_results"
+               " WHERE market_id = ? AND day BETWEEN ? AND ?",
+               market_id, first_day, last_day),
+      [](const Statement& row) { return std::pair(row.Text(0), ReadResult(row, 1)); });
   if (!rows.ok()) return rows.error();
-  std::map<std::string, DayResult> results;
-  while (true) {
-    Result<bool> row = rows->Step();
-    if (!row.ok()) return row.error();
-    if (!*row) break;
-    results[rows->Text(0)] = ReadResult(*rows, 1);
-  }
-  return results;
+  return std::map<std::string, DayResult>(rows->begin(), rows->end());
 }
 
 Status DeclareResult(Database& db, int market_id, std::string_view day, MarketHalf half,

@@ -55,9 +55,9 @@ Result<int> AddMarket(Database& db, std::string_view name, std::string_view open
                       std::string_view close_time);
 
 struct MarketEdit {
-  std::optional<std::string> name;
-  std::optional<std::string> open_time;
-  std::optional<std::string> close_time;
+  std::optional<std::string> name = std::nullopt;
+  std::optional<std::string> open_time = std::nullopt;
+  std::optional<std::string> close_time = std::nullopt;
 };
 Status EditMarket(Database& db, int id, const MarketEdit& edit);
 

@@ -4,6 +4,7 @@
 
 #include "server/core/form.h"
 #include "server/markets/catalog_images.h"
+#include "server/markets/collect_rows.h"
 #include "server/markets/payment_qr.h"
 
 namespace server::markets {
@@ -20,16 +21,10 @@ bool IsUpiChar(char c) {
 }  // namespace
 
 Result<std::vector<GameRule>> ListRules(Database& db) {
-  Result<Statement> rows = db.Query("SELECT id, text FROM game_rules ORDER BY id");
-  if (!rows.ok()) return rows.error();
-  std::vector<GameRule> rules;
-  while (true) {
-    Result<bool> row = rows->Step();
-    if (!row.ok()) return row.error();
-    if (!*row) break;
-    rules.push_back(GameRule{static_cast<int>(rows->Int(0)), rows->Text(1)});
-  }
-  return rules;
+  return CollectRows(db.Query("SELECT id, text FROM game_rules ORDER BY id"),
+                     [](const Statement& row) {
+                       return GameRule{static_cast<int>(row.Int(0)), row.Text(1)};
+                     });
 }
 
 Status SetRule(Database& db, int id, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "server/markets/local_day.h"
 #include "server/markets/market_store.h"
 
 namespace server::markets {
@@ -38,13 +39,6 @@ std::string CellText(const DayResult& result) {
 }
 
 }  // namespace
-
-std::string IsoDay(year_month_day day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
-}
 
 Result<std::vector<CalendarWeek>> BuildResultCalendar(Database& db, int market_id,
                                                       year_month_day today) {

@@ -24,9 +24,6 @@ struct CalendarWeek {
   std::array<std::string, 7> days;  // Monday first
 };
 
-// "YYYY-MM-DD", the form the results table keys days by.
-std::string IsoDay(std::chrono::year_month_day day);
-
 // Cells: the full result, "123-6" with only the open half, "***" for a past day without
 // a result and empty text for days after `today`. Oldest week first.
 Result<std::vector<CalendarWeek>> BuildResultCalendar(Database& db, int market_id,

@@ -1,0 +1,84 @@
+#include "tests/server/markets/testing/catalog_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "server/accounts/schema.h"
+#include "server/bets/schema.h"
+#include "server/core/schema.h"
+#include "server/history/history_endpoints.h"
+#include "server/inbox/inbox_endpoints.h"
+#include "server/inbox/schema.h"
+#include "server/markets/market_store.h"
+#include "server/markets/markets_endpoints.h"
+#include "server/markets/schema.h"
+#include "server/wallet/wallet_endpoints.h"
+
+namespace server::catalog_testing {
+namespace {
+
+void RegisterCatalog(Router& router, const ServerEnvironment& env) {
+  RegisterMarketsEndpoints(router, env);
+  RegisterWalletEndpoints(router, env);
+  RegisterHistoryEndpoints(router, env);
+  RegisterInboxEndpoints(router, env);
+}
+
+}  // namespace
+
+std::vector<Migration> CatalogMigrations() {
+  std::vector<Migration> all;
+  for (auto list : {CoreMigrations, AccountsMigrations, MarketsMigrations, BetsMigrations,
+                    InboxMigrations}) {
+    std::vector<Migration> part = list();
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
+CatalogServer::CatalogServer(const std::string& now)
+    : TestServer(CatalogMigrations(), RegisterCatalog, now) {}
+
+TestUser CatalogServer::AddUser(const std::string& mobile, Paise deposit) {
+  Result<int> added = db().Run(
+      "INSERT INTO users (mobile, name, deposit_paise, created_at) VALUES (?, 'Test', ?, ?)",
+      mobile, deposit, clock().NowUnixSeconds());
+  EXPECT_TRUE(added.ok()) << added.error().detail;
+  const UserId id = db().LastInsertId();
+  Result<std::string> token = IssueToken(db(), id, clock());
+  EXPECT_TRUE(token.ok());
+  return TestUser{id, token.ok() ? *token : ""};
+}
+
+int CatalogServer::AddMarket(const std::string& name, const std::string& open,
+                             const std::string& close) {
+  Result<int> id = markets::AddMarket(db(), name, open, close);
+  EXPECT_TRUE(id.ok()) << (id.ok() ? "" : id.error().message);
+  return id.ok() ? *id : 0;
+}
+
+Json Json::Parse(const std::string& text) {
+  Json json;
+  json.parser_ = std::make_shared<simdjson::dom::parser>();
+  json.ok_ = json.parser_->parse(text).get(json.root_) == simdjson::SUCCESS;
+  EXPECT_TRUE(json.ok_) << "not JSON: " << text;
+  return json;
+}
+
+simdjson::dom::element Json::Only() const {
+  simdjson::dom::array array;
+  if (root_.get_array().get(array) != simdjson::SUCCESS || array.size() != 1) {
+    ADD_FAILURE() << "expected a one-element array, got " << simdjson::to_string(root_);
+    return root_;
+  }
+  return array.at(0).value_unsafe();
+}
+
+std::string TextOf(simdjson::dom::element object, const char* key) {
+  simdjson::dom::element value;
+  if (object[key].get(value) != simdjson::SUCCESS) return "<missing>";
+  std::string_view text;
+  if (value.get_string().get(text) != simdjson::SUCCESS) return "<not text>";
+  return std::string(text);
+}
+
+}  // namespace server::catalog_testing
