@@ -11,7 +11,8 @@ platform::HttpResult ScriptedHttpClient::Reply(long status, std::string body) {
   result.status = status;
   result.body = std::move(body);
   result.transfer_ok = status < 400;
-  if (!result.transfer_ok) result.error = "HTTP status " + std::to_string(status);
+  if (!result.transfer_ok)
+    result.error = "HTTP status " + std::to_string(status);
   return result;
 }
 
@@ -30,9 +31,11 @@ platform::RequestId ScriptedHttpClient::Start(platform::HttpRequest request,
 }
 
 void ScriptedHttpClient::Cancel(platform::RequestId id) {
-  if (id == 0 || id > sent_.size()) return;
+  if (id == 0 || id > sent_.size())
+    return;
   Sent& sent = sent_[id - 1];
-  if (sent.delivered) return;
+  if (sent.delivered)
+    return;
   sent.cancelled = true;
   calls_[id - 1].done = nullptr;
 }
@@ -42,7 +45,8 @@ void ScriptedHttpClient::DeliverCompletions() {
   answer_order_.clear();
   for (std::size_t k : ready) {
     // A callback run earlier in this batch may have cancelled this one.
-    if (sent_[k].cancelled) continue;
+    if (sent_[k].cancelled)
+      continue;
     sent_[k].delivered = true;
     platform::HttpCallback done = std::move(calls_[k].done);
     done(std::move(calls_[k].result));
@@ -51,7 +55,8 @@ void ScriptedHttpClient::DeliverCompletions() {
 
 bool ScriptedHttpClient::HasPending() const {
   for (const Sent& sent : sent_) {
-    if (!sent.cancelled && !sent.delivered) return true;
+    if (!sent.cancelled && !sent.delivered)
+      return true;
   }
   return false;
 }

@@ -51,8 +51,8 @@ class ScriptedHttpClient : public platform::HttpClient {
   };
 
   std::vector<Sent> sent_;
-  std::vector<Call> calls_;                 // parallel to sent_
-  std::vector<std::size_t> answer_order_;   // answered, not yet delivered
+  std::vector<Call> calls_;                // parallel to sent_
+  std::vector<std::size_t> answer_order_;  // answered, not yet delivered
 };
 
 }  // namespace test_support

@@ -27,12 +27,14 @@ class Reader {
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
 
   bool Skip(char c) {
-    if (Peek() != c) return false;
+    if (Peek() != c)
+      return false;
     ++pos_;
     return true;
   }
   void SkipSpaces() {
-    while (!AtEnd() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    while (!AtEnd() && std::isspace(static_cast<unsigned char>(text_[pos_])))
+      ++pos_;
   }
   // Between `min` and `max` decimal digits; `count` receives how many were read.
   bool ReadDigits(int min, int max, int* value, int* count = nullptr) {
@@ -43,28 +45,35 @@ class Reader {
       ++pos_;
       ++n;
     }
-    if (n < min) return false;
+    if (n < min)
+      return false;
     *value = v;
-    if (count) *count = n;
+    if (count)
+      *count = n;
     return true;
   }
   // The fraction after a '.', as 100 ns units; nothing is read when no '.' follows.
   bool ReadFraction(Ticks* fraction) {
     *fraction = Ticks{0};
-    if (!Skip('.')) return true;
+    if (!Skip('.'))
+      return true;
     int value = 0;
     int count = 0;
-    if (!ReadDigits(1, kFractionDigits, &value, &count)) return false;
-    for (int i = count; i < kFractionDigits; ++i) value *= 10;
+    if (!ReadDigits(1, kFractionDigits, &value, &count))
+      return false;
+    for (int i = count; i < kFractionDigits; ++i)
+      value *= 10;
     *fraction = Ticks{value};
     return true;
   }
   // Case-insensitive "AM" or "PM"; `pm` tells which.
   bool ReadMeridiem(bool* pm) {
-    if (text_.size() - pos_ < 2) return false;
+    if (text_.size() - pos_ < 2)
+      return false;
     char first = static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])));
     char second = static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_ + 1])));
-    if ((first != 'A' && first != 'P') || second != 'M') return false;
+    if ((first != 'A' && first != 'P') || second != 'M')
+      return false;
     *pm = first == 'P';
     pos_ += 2;
     return true;
@@ -95,7 +104,7 @@ std::string FormatIso8601(const LocalDateTime& time) {
   char sign = offset_minutes < 0 ? '-' : '+';
   offset_minutes = std::llabs(offset_minutes);
 
-  char buffer[48];
+  char buffer[128];  // generous: the compiler sizes each field by its type, not its range
   std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02uT%02d:%02d:%02d.%07lld%c%02lld:%02lld",
                 static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                 static_cast<unsigned>(ymd.day()), static_cast<int>(h.count()),
@@ -110,9 +119,9 @@ std::optional<LocalDateTime> ParseIso8601(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   Ticks fraction{0};
   if (!in.ReadDigits(4, 4, &year) || !in.Skip('-') || !in.ReadDigits(2, 2, &month) ||
-      !in.Skip('-') || !in.ReadDigits(2, 2, &day) || !in.Skip('T') ||
-      !in.ReadDigits(2, 2, &hour) || !in.Skip(':') || !in.ReadDigits(2, 2, &minute) ||
-      !in.Skip(':') || !in.ReadDigits(2, 2, &second) || !in.ReadFraction(&fraction)) {
+      !in.Skip('-') || !in.ReadDigits(2, 2, &day) || !in.Skip('T') || !in.ReadDigits(2, 2, &hour) ||
+      !in.Skip(':') || !in.ReadDigits(2, 2, &minute) || !in.Skip(':') ||
+      !in.ReadDigits(2, 2, &second) || !in.ReadFraction(&fraction)) {
     return std::nullopt;
   }
   int offset_minutes = 0;
@@ -176,7 +185,8 @@ ParsedTimeOfDay ParseTimeOfDay(std::string_view text) {
 
 std::optional<LocalDateTime> TimeOnDate(std::string_view text, const LocalDateTime& today) {
   ParsedTimeOfDay time = ParseTimeOfDay(text);
-  if (!time.ok) return std::nullopt;
+  if (!time.ok)
+    return std::nullopt;
   auto local = LocalDate(today) + time.since_midnight;
   return LocalDateTime{local - today.utc_offset, today.utc_offset};
 }

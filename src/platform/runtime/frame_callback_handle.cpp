@@ -8,7 +8,8 @@ FrameCallbackHandle::FrameCallbackHandle(FrameLoop* loop, std::uint64_t id)
     : loop_(loop), id_(id) {}
 
 void FrameCallbackHandle::Stop() {
-  if (loop_) loop_->StopFrameCallback(id_);
+  if (loop_)
+    loop_->StopFrameCallback(id_);
 }
 
 }  // namespace platform

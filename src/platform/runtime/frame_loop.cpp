@@ -28,7 +28,8 @@ void FrameLoop::Tick(double dt) {
   frame_seq_limit_ = next_seq_;
 
   http_.DeliverCompletions();
-  if (MainThreadDispatcher::Exists()) MainThreadDispatcher::Instance().Drain();
+  if (MainThreadDispatcher::Exists())
+    MainThreadDispatcher::Instance().Drain();
   RunDelayedCalls();
   ResumeWokenTasks();
   RunFrameCallbacks(dt);
@@ -54,8 +55,7 @@ void FrameLoop::AddDelayedCall(double seconds, std::function<void()> fn, const v
   delayed_.emplace(KeyAfter(seconds), DelayedCall{std::move(fn), owner});
 }
 
-FrameCallbackHandle FrameLoop::AddFrameCallback(std::function<void(double)> fn,
-                                                const void* owner) {
+FrameCallbackHandle FrameLoop::AddFrameCallback(std::function<void(double)> fn, const void* owner) {
   std::uint64_t id = next_seq_++;
   frame_callbacks_.emplace(
       id, FrameCallback{std::make_shared<std::function<void(double)>>(std::move(fn)), owner});
@@ -125,7 +125,8 @@ void FrameLoop::RunFrameCallbacks(double dt) {
 void FrameLoop::RunEndOfFrame() {
   std::vector<std::function<void()>> actions = std::move(end_of_frame_);
   end_of_frame_.clear();
-  for (auto& action : actions) action();
+  for (auto& action : actions)
+    action();
 }
 
 }  // namespace platform

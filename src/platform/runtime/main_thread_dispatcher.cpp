@@ -44,7 +44,8 @@ void MainThreadDispatcher::Drain() {
     std::lock_guard<std::mutex> hold(lock_);
     batch.swap(queue_);
   }
-  for (Action& action : batch) action();
+  for (Action& action : batch)
+    action();
 }
 
 bool MainThreadDispatcher::IsEmpty() const {

@@ -5,7 +5,8 @@
 namespace platform {
 
 SendAwaiter::~SendAwaiter() {
-  if (in_flight_) http_->Cancel(id_);
+  if (in_flight_)
+    http_->Cancel(id_);
 }
 
 void SendAwaiter::Arm(FrameLoop& loop) {

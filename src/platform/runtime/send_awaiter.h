@@ -5,6 +5,10 @@
 //   HttpResult result = co_await Send(std::move(request));
 //   if (!result.transfer_ok) LogError("Network error: " + result.error);
 //
+// Build the request before the co_await (a local, or a function's result as above): g++ 12
+// destroys an aggregate temporary written inside a co_await expression twice, so
+// `co_await Send({HttpMethod::kPost, url, {}})` frees its strings twice.
+//
 // Threads: UI thread only, inside a Task.
 #pragma once
 

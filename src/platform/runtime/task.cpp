@@ -7,7 +7,8 @@ namespace platform {
 Task::Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
 
 Task::~Task() {
-  if (handle_) handle_.destroy();
+  if (handle_)
+    handle_.destroy();
 }
 
 std::coroutine_handle<TaskPromise> Task::Release() {

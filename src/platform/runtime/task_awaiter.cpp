@@ -14,7 +14,8 @@ void TaskAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
   }
   handle_ = handle;
   promise.awaiting_ = this;
-  if (promise.scope_) Arm(promise.scope_->loop());
+  if (promise.scope_)
+    Arm(promise.scope_->loop());
 }
 
 void TaskAwaiter::ResumeTask() {

@@ -16,8 +16,7 @@ void TaskPromise::unhandled_exception() const noexcept {
   std::terminate();
 }
 
-void TaskPromise::FinalAwaiter::await_suspend(
-    std::coroutine_handle<TaskPromise> handle) noexcept {
+void TaskPromise::FinalAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) noexcept {
   TaskPromise& promise = handle.promise();
   if (promise.scope_) {
     promise.scope_->Forget(promise.scope_key_);

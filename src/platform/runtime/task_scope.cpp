@@ -12,7 +12,8 @@ TaskScope::~TaskScope() {
 
 void TaskScope::Start(Task task) {
   std::coroutine_handle<TaskPromise> handle = task.Release();
-  if (!handle) return;
+  if (!handle)
+    return;
   if (handle.done()) {
     handle.destroy();  // it finished before its first suspension
     return;
@@ -21,7 +22,8 @@ void TaskScope::Start(Task task) {
   promise.scope_ = this;
   promise.scope_key_ = next_key_++;
   frames_.emplace(promise.scope_key_, handle);
-  if (promise.awaiting_) promise.awaiting_->Arm(loop_);
+  if (promise.awaiting_)
+    promise.awaiting_->Arm(loop_);
 }
 
 void TaskScope::After(double seconds, std::function<void()> fn) {

@@ -3,7 +3,8 @@
 namespace platform {
 
 TimeAwaiter::~TimeAwaiter() {
-  if (loop_) loop_->RemoveWake(key_);
+  if (loop_)
+    loop_->RemoveWake(key_);
 }
 
 void TimeAwaiter::Arm(FrameLoop& loop) {
