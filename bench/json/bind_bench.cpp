@@ -1,0 +1,87 @@
+// Binding a 10,000-record reply into records, against the bare simdjson parse of the same
+// text: the binding's own cost is the difference.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json/decode.h"
+#include "platform/json/encode.h"
+
+namespace {
+
+// The shape of a bet-history row: numbers and strings, some numbers quoted as PHP sends them.
+struct HistoryRow {
+  int status = 0;
+  std::string marketname;
+  float amount = 0;
+  int panna = 0;
+  int number = 0;
+  std::string numberstring;
+  int opneclose = 0;
+  std::string time;
+  float winning = 0;
+};
+MATKA_JSON_FIELDS(HistoryRow, status, marketname, amount, panna, number, numberstring, opneclose,
+                  time, winning)
+
+constexpr int kRecords = 10000;
+
+std::string MakeReply() {
+  platform::json::JsonWriter writer;
+  writer.BeginArray();
+  for (int i = 0; i < kRecords; ++i) {
+    writer.BeginObject()
+        .Key("status").Int(1)
+        .Key("marketname").String(i % 2 ? "KALYAN MORNING" : "MILAN DAY")
+        .Key("amount").String(std::to_string(10 + i % 90))
+        .Key("panna").Int(1 + i % 26)
+        .Key("number").Int(i % 1000)
+        .Key("numberstring").String(std::to_string(i % 1000))
+        .Key("opneclose").Int(1 + i % 2)
+        .Key("time").String("2024-05-01 10:20:30")
+        .Key("winning").Double(i % 7 ? 0 : 95.5)
+        .EndObject();
+  }
+  writer.EndArray();
+  return writer.TakeText();
+}
+
+void BM_BareParse(benchmark::State& state) {
+  const simdjson::padded_string text(MakeReply());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element top;
+    if (parser.parse(text).get(top) != simdjson::SUCCESS) {
+      state.SkipWithError("parse failed");
+    }
+    benchmark::DoNotOptimize(top);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_BindRecords(benchmark::State& state) {
+  const std::string text = MakeReply();
+  for (auto _ : state) {
+    auto rows = platform::json::Decode<std::vector<HistoryRow>>(text);
+    if (!rows.has_value() || rows->size() != kRecords) {
+      state.SkipWithError("decode failed");
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BindRecords)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeRecords(benchmark::State& state) {
+  auto rows = platform::json::Decode<std::vector<HistoryRow>>(MakeReply()).value();
+  for (auto _ : state) {
+    std::string text = platform::json::Encode(rows);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
