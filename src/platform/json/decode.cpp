@@ -113,12 +113,20 @@ std::optional<Number> ReadNumber(const Element& value,
 
 template <typename Int>
 void ReadInteger(const Element& value, const KeyPath& path, Int& out, std::string_view expected) {
+  constexpr auto kMin = std::numeric_limits<Int>::min();
+  constexpr auto kMax = std::numeric_limits<Int>::max();
+  // Plain JSON integers are the common case; everything else takes the general path.
+  if (value.value.type() == element_type::INT64) {
+    const std::int64_t v = value.value.get_int64().value_unsafe();
+    if (v >= kMin && v <= kMax) {
+      out = static_cast<Int>(v);
+      return;
+    }
+  }
   std::optional<Number> number = ReadNumber(value, path, expected);
   if (!number) {
     return;
   }
-  constexpr auto kMin = std::numeric_limits<Int>::min();
-  constexpr auto kMax = std::numeric_limits<Int>::max();
   switch (number->kind) {
     case Number::Kind::kInt:
       if (number->int_value >= kMin && number->int_value <= kMax) {
@@ -147,6 +155,13 @@ void ReadInteger(const Element& value, const KeyPath& path, Int& out, std::strin
 
 template <typename Real>
 void ReadReal(const Element& value, const KeyPath& path, Real& out, std::string_view expected) {
+  if (value.value.type() == element_type::DOUBLE) {
+    const double d = value.value.get_double().value_unsafe();
+    if (std::fabs(d) <= static_cast<double>(std::numeric_limits<Real>::max())) {
+      out = static_cast<Real>(d);
+      return;
+    }
+  }
   std::optional<Number> number = ReadNumber(value, path, expected);
   if (!number) {
     return;
@@ -168,6 +183,40 @@ void ReadReal(const Element& value, const KeyPath& path, Real& out, std::string_
     return;
   }
   out = static_cast<Real>(d);
+}
+
+template <typename Word>
+Word Load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof(word));
+  return word;
+}
+
+// Matching keys is the hottest step of binding: every member of every record. Comparing in
+// overlapping words, never past either end, avoids a byte loop whose exit mispredicts per key.
+bool SameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) {
+    return false;
+  }
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (Load<std::uint64_t>(x + i) != Load<std::uint64_t>(y + i)) {
+        return false;
+      }
+    }
+    return Load<std::uint64_t>(x + n - 8) == Load<std::uint64_t>(y + n - 8);
+  }
+  if (n >= 4) {
+    return ((Load<std::uint32_t>(x) ^ Load<std::uint32_t>(y)) |
+            (Load<std::uint32_t>(x + n - 4) ^ Load<std::uint32_t>(y + n - 4))) == 0;
+  }
+  if (n == 0) {
+    return true;
+  }
+  return ((x[0] ^ y[0]) | (x[n / 2] ^ y[n / 2]) | (x[n - 1] ^ y[n - 1])) == 0;
 }
 
 }  // namespace
@@ -274,7 +323,7 @@ void ReadRecord(const Element& value,
       if (i >= count) {
         i -= count;
       }
-      if (fields[i].key == member.key) {
+      if (SameKey(fields[i].key, member.key)) {
         fields[i].read(record, Element(member.value), KeyPath{.parent = &path, .key = member.key});
         next = i + 1;
         break;
