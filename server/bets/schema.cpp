@@ -35,7 +35,7 @@ CREATE TABLE bet_lines (
   half INTEGER NOT NULL CHECK (half IN (1, 2)),
   day TEXT NOT NULL CHECK (day GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]'),
   -- The number as the history shows it ("127", "05", "123-456", "3:4-7" ...).
-  number TEXT NOT NULL CHECK (length(number) BETWEEN 1 AND 64),
+  number TEXT NOT NULL CHECK (length(number) BETWEEN 1 AND 128),
   -- The number's value where it is one (ank, jodi, panna, sangam); else 0.
   number_value INTEGER NOT NULL DEFAULT 0,
   -- Ghara lines: the linked market-half and number; NULL for every other line.
