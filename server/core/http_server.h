@@ -24,9 +24,9 @@ namespace server {
 inline constexpr size_t kHttpWorkers = 32;
 
 struct HttpOptions {
-  std::string images_dir;
-  std::string tls_cert;
-  std::string tls_key;
+  std::string images_dir = {};
+  std::string tls_cert = {};
+  std::string tls_key = {};
 };
 
 class HttpServer {

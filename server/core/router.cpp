@@ -25,6 +25,11 @@ std::string_view EndpointOf(std::string_view path) {
 
 }  // namespace
 
+Reply RequestContext::Fail(const Error& error) const {
+  if (!error.detail.empty()) ServerLogError(std::string(endpoint) + ": " + error.detail);
+  return Refuse(error.message);
+}
+
 void Router::Handle(std::string endpoint_name, Handler handler, ReplyShape shape) {
   auto [it, inserted] = routes_.emplace(std::move(endpoint_name), Route{std::move(handler), shape});
   if (!inserted) ServerLogError("endpoint registered twice: " + it->first);

@@ -40,6 +40,8 @@ struct RequestContext {
 
   // A refusal in this endpoint's shape.
   Reply Refuse(std::string_view message) const { return Refusal(shape, message); }
+  // A refusal with the error's message; its detail, if any, goes to the log.
+  Reply Fail(const Error& error) const;
 };
 
 using Handler = std::function<Reply(RequestContext&)>;

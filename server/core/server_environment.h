@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "server/core/code_sender.h"
+
 namespace server {
 
 // Demo and test servers write one-time codes to the console and keep them listable
@@ -20,6 +22,9 @@ struct ServerEnvironment {
   std::filesystem::path images_dir;
   // The operator's settings file (payout rates and the like), beside the database.
   std::filesystem::path settings_file;
+  // Where one-time codes go; null means the console sender in demo and test mode and
+  // no delivery (codes refused) in production.
+  CodeSender* code_sender = nullptr;
 };
 
 inline bool CodesAreVisible(const ServerEnvironment& env) { return env.mode != RunMode::kProduction; }
