@@ -26,8 +26,10 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 bool SendAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
+    if (sent < 0 && errno == EINTR)
+      continue;
+    if (sent <= 0)
+      return false;
     bytes.remove_prefix(static_cast<std::size_t>(sent));
   }
   return true;
@@ -38,16 +40,20 @@ bool ReadMore(int fd, std::string& buffer) {
   char chunk[16 * 1024];
   for (;;) {
     const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return false;
     buffer.append(chunk, static_cast<std::size_t>(got));
     return true;
   }
 }
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -56,7 +62,8 @@ std::string_view Trim(std::string_view text) {
 std::optional<RecordedRequest> ReadRequest(int fd, std::string& buffer) {
   std::size_t head_end;
   while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
-    if (!ReadMore(fd, buffer)) return std::nullopt;
+    if (!ReadMore(fd, buffer))
+      return std::nullopt;
   }
   RecordedRequest request;
   std::string_view head(buffer.data(), head_end);
@@ -64,7 +71,8 @@ std::optional<RecordedRequest> ReadRequest(int fd, std::string& buffer) {
   const std::string_view request_line = head.substr(0, line_end);
   const std::size_t space1 = request_line.find(' ');
   const std::size_t space2 = request_line.find(' ', space1 + 1);
-  if (space1 == std::string_view::npos || space2 == std::string_view::npos) return std::nullopt;
+  if (space1 == std::string_view::npos || space2 == std::string_view::npos)
+    return std::nullopt;
   request.method = std::string(request_line.substr(0, space1));
   request.target = std::string(request_line.substr(space1 + 1, space2 - space1 - 1));
 
@@ -75,16 +83,19 @@ std::optional<RecordedRequest> ReadRequest(int fd, std::string& buffer) {
     const std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? "" : rest.substr(end + 2);
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
+    if (colon == std::string_view::npos)
+      continue;
     std::string name(Trim(line.substr(0, colon)));
     std::string value(Trim(line.substr(colon + 1)));
-    if (SameNameIgnoringCase(name, "Content-Length")) content_length = std::stoul(value);
+    if (SameNameIgnoringCase(name, "Content-Length"))
+      content_length = std::stoul(value);
     request.headers.emplace_back(std::move(name), std::move(value));
   }
 
   buffer.erase(0, head_end + 4);
   while (buffer.size() < content_length) {
-    if (!ReadMore(fd, buffer)) return std::nullopt;
+    if (!ReadMore(fd, buffer))
+      return std::nullopt;
   }
   request.body = buffer.substr(0, content_length);
   buffer.erase(0, content_length);
@@ -93,12 +104,18 @@ std::optional<RecordedRequest> ReadRequest(int fd, std::string& buffer) {
 
 std::string_view ReasonPhrase(long status) {
   switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Scripted";
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 302:
+      return "Found";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Scripted";
   }
 }
 
@@ -124,7 +141,8 @@ bool SendReply(int fd, const ScriptedReply& reply, const RecordedRequest& reques
     case ScriptedReply::Shape::kComplete: {
       const bool no_body = reply.status == 204 || reply.status == 304;
       const std::string head = StatusAndHeaders(reply, Length::kAnnounced);
-      if (!SendAll(fd, head + (no_body ? "" : reply.body))) return false;
+      if (!SendAll(fd, head + (no_body ? "" : reply.body)))
+        return false;
       const auto connection = request.Header("Connection");
       return !(connection && SameNameIgnoringCase(*connection, "close"));
     }
@@ -160,7 +178,8 @@ ScriptedReply ScriptedReply::OfSize(std::size_t bytes) {
 
 std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
   for (const auto& [header, value] : headers) {
-    if (SameNameIgnoringCase(header, name)) return value;
+    if (SameNameIgnoringCase(header, name))
+      return value;
   }
   return std::nullopt;
 }
@@ -178,7 +197,8 @@ ScriptedHttpServer::ScriptedHttpServer() {
       ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
       ::pipe2(wake_fds_, O_CLOEXEC) != 0) {
     const std::string reason = std::strerror(errno);
-    if (listen_fd_ >= 0) ::close(listen_fd_);
+    if (listen_fd_ >= 0)
+      ::close(listen_fd_);
     throw std::runtime_error("scripted server cannot listen: " + reason);
   }
   port_ = ntohs(address.sin_port);
@@ -190,14 +210,16 @@ ScriptedHttpServer::~ScriptedHttpServer() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     // Wakes connection threads blocked in recv on an idle kept-alive connection.
-    for (int fd : open_fds_) ::shutdown(fd, SHUT_RDWR);
+    for (int fd : open_fds_)
+      ::shutdown(fd, SHUT_RDWR);
   }
   changed_.notify_all();
   const char byte = 0;
   [[maybe_unused]] const ssize_t woke = ::write(wake_fds_[1], &byte, 1);
   accept_thread_.join();
   // No new connection threads start once the accept loop has ended.
-  for (std::thread& thread : connection_threads_) thread.join();
+  for (std::thread& thread : connection_threads_)
+    thread.join();
   ::close(listen_fd_);
   ::close(wake_fds_[0]);
   ::close(wake_fds_[1]);
@@ -244,12 +266,15 @@ void ScriptedHttpServer::AcceptLoop() {
   for (;;) {
     pollfd fds[2] = {{listen_fd_, POLLIN, 0}, {wake_fds_[0], POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return;
     }
-    if (fds[1].revents != 0) return;
+    if (fds[1].revents != 0)
+      return;
     const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
+    if (fd < 0)
+      continue;
     std::lock_guard lock(mutex_);
     if (stopping_) {
       ::close(fd);
@@ -265,7 +290,8 @@ void ScriptedHttpServer::Serve(int fd, std::size_t connection) {
   std::string buffer;
   for (;;) {
     std::optional<RecordedRequest> request = ReadRequest(fd, buffer);
-    if (!request) break;
+    if (!request)
+      break;
     request->connection = connection;
     {
       std::lock_guard lock(mutex_);
@@ -273,8 +299,10 @@ void ScriptedHttpServer::Serve(int fd, std::size_t connection) {
     }
     changed_.notify_all();
     const ScriptedReply reply = NextReply();
-    if (reply.held && !WaitForRelease()) break;
-    if (!SendReply(fd, reply, *request)) break;
+    if (reply.held && !WaitForRelease())
+      break;
+    if (!SendReply(fd, reply, *request))
+      break;
   }
   std::lock_guard lock(mutex_);
   open_fds_.erase(fd);
@@ -283,7 +311,8 @@ void ScriptedHttpServer::Serve(int fd, std::size_t connection) {
 
 ScriptedReply ScriptedHttpServer::NextReply() {
   std::lock_guard lock(mutex_);
-  if (replies_.empty()) return default_reply_;
+  if (replies_.empty())
+    return default_reply_;
   ScriptedReply reply = std::move(replies_.front());
   replies_.pop_front();
   return reply;

@@ -16,7 +16,8 @@ namespace platform {
 std::variant<std::shared_ptr<FileSink>, std::string> FileSink::Open(
     const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return "cannot open log file " + path.string() + ": " + std::strerror(errno);
+  if (fd < 0)
+    return "cannot open log file " + path.string() + ": " + std::strerror(errno);
   // A file left by an older build or another tool may be wider; the log can hold
   // reply bodies, so it is kept to the owner.
   if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
@@ -27,7 +28,9 @@ std::variant<std::shared_ptr<FileSink>, std::string> FileSink::Open(
   return std::shared_ptr<FileSink>(new FileSink(fd));
 }
 
-FileSink::~FileSink() { ::close(fd_); }
+FileSink::~FileSink() {
+  ::close(fd_);
+}
 
 void FileSink::Write(LogLevel level, std::string_view text) {
   // A failed write has nowhere to be reported but the log itself; the entry is lost.

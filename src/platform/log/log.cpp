@@ -23,7 +23,8 @@ Log& Log::Instance() {
 }
 
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
-  if (!sink) return;
+  if (!sink)
+    return;
   std::lock_guard lock(mutex_);
   sinks_.push_back(std::move(sink));
 }
@@ -40,13 +41,21 @@ void Log::RegisterSecret(std::string_view secret) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(mutex_);
-  if (sinks_.empty()) return;
+  if (sinks_.empty())
+    return;
   const std::string redacted = redactor_.Redact(text);
-  for (const auto& sink : sinks_) sink->Write(level, redacted);
+  for (const auto& sink : sinks_)
+    sink->Write(level, redacted);
 }
 
-void LogInfo(std::string_view text) { Log::Instance().Write(LogLevel::kInfo, text); }
-void LogWarning(std::string_view text) { Log::Instance().Write(LogLevel::kWarning, text); }
-void LogError(std::string_view text) { Log::Instance().Write(LogLevel::kError, text); }
+void LogInfo(std::string_view text) {
+  Log::Instance().Write(LogLevel::kInfo, text);
+}
+void LogWarning(std::string_view text) {
+  Log::Instance().Write(LogLevel::kWarning, text);
+}
+void LogError(std::string_view text) {
+  Log::Instance().Write(LogLevel::kError, text);
+}
 
 }  // namespace platform

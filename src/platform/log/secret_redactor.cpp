@@ -18,8 +18,10 @@ std::size_t CodePointCount(std::string_view text) {
 }  // namespace
 
 bool SecretRedactor::Add(std::string_view secret) {
-  if (CodePointCount(secret) < kMinimumLength) return false;
-  if (std::find(secrets_.begin(), secrets_.end(), secret) != secrets_.end()) return false;
+  if (CodePointCount(secret) < kMinimumLength)
+    return false;
+  if (std::find(secrets_.begin(), secrets_.end(), secret) != secrets_.end())
+    return false;
   secrets_.emplace_back(secret);
   return true;
 }
@@ -34,7 +36,8 @@ std::string SecretRedactor::Redact(std::string_view text) const {
       ranges.emplace_back(at, at + secret.size());
     }
   }
-  if (ranges.empty()) return std::string(text);
+  if (ranges.empty())
+    return std::string(text);
   std::sort(ranges.begin(), ranges.end());
 
   std::string out;

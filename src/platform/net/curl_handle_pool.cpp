@@ -13,14 +13,16 @@ CurlHandlePool::~CurlHandlePool() {
     curl_multi_remove_handle(multi_, transfer->easy());
     curl_easy_cleanup(transfer->easy());
   }
-  for (CURL* easy : idle_) curl_easy_cleanup(easy);
+  for (CURL* easy : idle_)
+    curl_easy_cleanup(easy);
 }
 
 bool CurlHandlePool::Start(RequestId id,
                            const HttpRequest& request,
                            const HttpClientSettings& settings) {
   CURL* easy = TakeIdle();
-  if (easy == nullptr) return false;
+  if (easy == nullptr)
+    return false;
   auto transfer = std::make_unique<CurlTransfer>(id, easy, request, settings);
   if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
     Recycle(std::move(transfer));
@@ -32,7 +34,8 @@ bool CurlHandlePool::Start(RequestId id,
 
 void CurlHandlePool::Cancel(RequestId id) {
   auto found = running_.find(id);
-  if (found == running_.end()) return;
+  if (found == running_.end())
+    return;
   Recycle(std::move(found->second));
   running_.erase(found);
 }
@@ -49,7 +52,8 @@ std::pair<RequestId, HttpResult> CurlHandlePool::Finish(CURL* easy, CURLcode cod
 }
 
 CURL* CurlHandlePool::TakeIdle() {
-  if (idle_.empty()) return curl_easy_init();
+  if (idle_.empty())
+    return curl_easy_init();
   CURL* easy = idle_.back();
   idle_.pop_back();
   curl_easy_reset(easy);  // clears the options; keeps the DNS and TLS session caches

@@ -38,7 +38,8 @@ CurlHttpClient::CurlHttpClient(HttpClientSettings settings)
 }
 
 CurlHttpClient::~CurlHttpClient() {
-  if (multi_ == nullptr) return;
+  if (multi_ == nullptr)
+    return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -60,12 +61,14 @@ RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback done) {
 }
 
 void CurlHttpClient::Cancel(RequestId id) {
-  if (callbacks_.erase(id) == 0) return;
+  if (callbacks_.erase(id) == 0)
+    return;
   {
     std::lock_guard lock(mutex_);
     std::erase_if(completed_, [id](const Completion& c) { return c.id == id; });
   }
-  if (multi_ != nullptr) Post({Command::Kind::kCancel, id, {}});
+  if (multi_ != nullptr)
+    Post({Command::Kind::kCancel, id, {}});
 }
 
 void CurlHttpClient::DeliverCompletions() {
@@ -77,14 +80,17 @@ void CurlHttpClient::DeliverCompletions() {
   for (Completion& completion : ready) {
     // Looked up one by one: an earlier callback may have cancelled a later transfer.
     auto found = callbacks_.find(completion.id);
-    if (found == callbacks_.end()) continue;
+    if (found == callbacks_.end())
+      continue;
     HttpCallback done = std::move(found->second);
     callbacks_.erase(found);
     done(std::move(completion.result));
   }
 }
 
-bool CurlHttpClient::HasPending() const { return !callbacks_.empty(); }
+bool CurlHttpClient::HasPending() const {
+  return !callbacks_.empty();
+}
 
 bool CurlHttpClient::WaitForCompletion(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
@@ -113,7 +119,8 @@ void CurlHttpClient::RunWorker() {
     std::deque<Command> commands;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_) return;
+      if (stopping_)
+        return;
       commands.swap(commands_);
     }
     for (Command& command : commands) {
@@ -128,7 +135,8 @@ void CurlHttpClient::RunWorker() {
     curl_multi_perform(multi_, &running);
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-      if (message->msg != CURLMSG_DONE) continue;
+      if (message->msg != CURLMSG_DONE)
+        continue;
       auto [id, result] = handles.Finish(message->easy_handle, message->data.result);
       Complete(id, std::move(result));
     }

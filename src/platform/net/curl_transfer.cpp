@@ -4,7 +4,9 @@
 
 namespace platform {
 
-CurlTransfer::CurlTransfer(RequestId id, CURL* easy, const HttpRequest& request,
+CurlTransfer::CurlTransfer(RequestId id,
+                           CURL* easy,
+                           const HttpRequest& request,
                            const HttpClientSettings& settings)
     : id_(id), easy_(easy), max_reply_bytes_(settings.max_reply_bytes) {
   curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
@@ -29,9 +31,9 @@ CurlTransfer::CurlTransfer(RequestId id, CURL* easy, const HttpRequest& request,
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(post_body_.size()));
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, post_body_.data());
-    // curl would add "Expect: 100-continue" to larger bodies (a bet slip can pass
-    // 1 KiB) and then wait for the server's go-ahead; the request carries no header of
-    // our own, so that one is removed.
+    // curl adds "Expect: 100-continue" to bodies over 1 MiB and then waits up to a
+    // second for the server's go-ahead; requests carry no headers beyond curl's basic
+    // ones, so that one is switched off.
     headers_ = curl_slist_append(nullptr, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
   } else {
@@ -39,7 +41,9 @@ CurlTransfer::CurlTransfer(RequestId id, CURL* easy, const HttpRequest& request,
   }
 }
 
-CurlTransfer::~CurlTransfer() { curl_slist_free_all(headers_); }
+CurlTransfer::~CurlTransfer() {
+  curl_slist_free_all(headers_);
+}
 
 size_t CurlTransfer::OnData(char* data, size_t size, size_t count, void* self) {
   auto* transfer = static_cast<CurlTransfer*>(self);

@@ -21,7 +21,9 @@ namespace platform {
 class CurlTransfer {
  public:
   // `easy` must be fresh or reset; its CURLOPT_PRIVATE is set to this transfer.
-  CurlTransfer(RequestId id, CURL* easy, const HttpRequest& request,
+  CurlTransfer(RequestId id,
+               CURL* easy,
+               const HttpRequest& request,
                const HttpClientSettings& settings);
   ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;

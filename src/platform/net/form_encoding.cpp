@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 bool KeptAsIs(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         c == '*' || c == '-' || c == '.' || c == '_';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+         c == '-' || c == '.' || c == '_';
 }
 
 void AppendEncoded(std::string_view text, std::string& out) {
@@ -31,7 +31,8 @@ void AppendEncoded(std::string_view text, std::string& out) {
 std::string EncodeForm(const std::vector<FormField>& fields) {
   std::string body;
   for (const FormField& field : fields) {
-    if (!body.empty()) body.push_back('&');
+    if (!body.empty())
+      body.push_back('&');
     AppendEncoded(field.name, body);
     body.push_back('=');
     AppendEncoded(field.value, body);

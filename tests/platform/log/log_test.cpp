@@ -33,13 +33,18 @@ struct RedactCase {
 // Each case registers its secrets on a fresh redactor and masks one line.
 TEST(SecretRedactorTest, MasksEveryOccurrenceOfEverySecret) {
   const RedactCase cases[] = {
-      {"token inside a JSON body", {"tok-3f9a1c"},
+      {"token inside a JSON body",
+       {"tok-3f9a1c"},
        R"(Response: [{"vertoken":"tok-3f9a1c","status":1}])",
        R"(Response: [{"vertoken":"***","status":1}])"},
       {"repeated and adjacent", {"abcd"}, "abcdabcd x abcd", "*** x ***"},
-      {"several secrets", {"s3cret-pass", "tok-777777"}, "p=s3cret-pass&t=tok-777777",
+      {"several secrets",
+       {"s3cret-pass", "tok-777777"},
+       "p=s3cret-pass&t=tok-777777",
        "p=***&t=***"},
-      {"shorter secret inside a longer one", {"pass", "password123"}, "password123 and pass",
+      {"shorter secret inside a longer one",
+       {"pass", "password123"},
+       "password123 and pass",
        "*** and ***"},
       {"secrets overlapping at their edges", {"abcdef", "defghi"}, "xabcdefghiy", "x***y"},
       {"overlapping occurrences of one secret", {"aaaa"}, "baaaaab", "b***b"},
@@ -49,7 +54,8 @@ TEST(SecretRedactorTest, MasksEveryOccurrenceOfEverySecret) {
   };
   for (const RedactCase& c : cases) {
     SecretRedactor redactor;
-    for (const std::string& secret : c.secrets) redactor.Add(secret);
+    for (const std::string& secret : c.secrets)
+      redactor.Add(secret);
     EXPECT_EQ(redactor.Redact(c.input), c.expected) << c.name;
   }
 }
@@ -73,7 +79,8 @@ TEST(LogTest, SinksReceiveRedactedLinesUntilRemoved) {
 // The driver reads from an index on; entries beyond the capacity are dropped but indices stay.
 TEST(MemorySinkTest, ReadsFromIndexAndKeepsIndicesPastCapacity) {
   MemorySink sink(2);
-  for (const char* text : {"a", "b", "c"}) sink.Write(LogLevel::kInfo, text);
+  for (const char* text : {"a", "b", "c"})
+    sink.Write(LogLevel::kInfo, text);
 
   EXPECT_THAT(sink.LinesSince(0), ElementsAre(MemoryLogLine{1, LogLevel::kInfo, "b"},
                                               MemoryLogLine{2, LogLevel::kInfo, "c"}));
@@ -100,7 +107,8 @@ TEST(FileSinkTest, AppendsOneLinePerEntryToAnOwnerOnlyFile) {
 
   std::ifstream in(path);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "older line");
   const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)";
@@ -131,10 +139,12 @@ TEST(LogTest, ConcurrentWritersKeepLinesWhole) {
   std::vector<std::thread> writers;
   for (int t = 0; t < 4; ++t) {
     writers.emplace_back([&log] {
-      for (int i = 0; i < 500; ++i) log.Write(LogLevel::kInfo, "token=tok-abcdef;");
+      for (int i = 0; i < 500; ++i)
+        log.Write(LogLevel::kInfo, "token=tok-abcdef;");
     });
   }
-  for (auto& writer : writers) writer.join();
+  for (auto& writer : writers)
+    writer.join();
 
   const auto lines = memory->LinesSince(0);
   ASSERT_EQ(lines.size(), 2000u);

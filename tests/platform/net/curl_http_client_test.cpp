@@ -1,6 +1,7 @@
 #include "platform/net/curl_http_client.h"
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_http_server.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -28,7 +30,8 @@ template <typename Done>
 bool DeliverUntil(CurlHttpClient& http, Done done, std::chrono::milliseconds bound = kBound) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
     http.WaitForCompletion(50ms);
     http.DeliverCompletions();
   }
@@ -39,7 +42,8 @@ bool DeliverUntil(CurlHttpClient& http, Done done, std::chrono::milliseconds bou
 std::optional<HttpResult> Fetch(CurlHttpClient& http, HttpRequest request) {
   std::optional<HttpResult> result;
   http.Start(std::move(request), [&](HttpResult r) { result = std::move(r); });
-  if (!DeliverUntil(http, [&] { return result.has_value(); })) return std::nullopt;
+  if (!DeliverUntil(http, [&] { return result.has_value(); }))
+    return std::nullopt;
   return result;
 }
 
@@ -65,10 +69,10 @@ TEST(CurlHttpClientTest, JudgesEachKindOfReply) {
        "[{\"status\":1}]"},
       {"204 without a body", ScriptedReply::Of(204), true, 204, "", ""},
       {"302 is not followed", ScriptedReply::Of(302, "moved"), true, 302, "", "moved"},
-      {"500 keeps status and body", ScriptedReply::Of(500, "oops"), false, 500,
-       "HTTP status 500", "oops"},
-      {"404 keeps status and body", ScriptedReply::Of(404, "none"), false, 404,
-       "HTTP status 404", "none"},
+      {"500 keeps status and body", ScriptedReply::Of(500, "oops"), false, 500, "HTTP status 500",
+       "oops"},
+      {"404 keeps status and body", ScriptedReply::Of(404, "none"), false, 404, "HTTP status 404",
+       "none"},
       {"body exactly at the cap", ScriptedReply::Of(200, at_cap), true, 200, "", at_cap},
       {"announced body over the cap", ScriptedReply::OfSize(kCap + 1), false, 200,
        "reply larger than 1024 bytes", ""},
@@ -118,6 +122,19 @@ TEST(CurlHttpClientTest, RefusedConnectionFailsTheTransfer) {
   EXPECT_THAT(result->error, HasSubstr("onnect"));
 }
 
+// Only http and https are fetched: an address built from outside text cannot read local files.
+TEST(CurlHttpClientTest, RefusesSchemesOtherThanHttp) {
+  TempDir dir;
+  const auto file = dir.FilePath("private.txt");
+  std::ofstream(file) << "private";
+  CurlHttpClient http;
+  const auto result = Fetch(http, {HttpMethod::kGet, "file://" + file.string(), {}});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(result->transfer_ok);
+  EXPECT_EQ(result->body, "");
+  EXPECT_THAT(result->error, HasSubstr("file"));
+}
+
 // A server slower than the total limit fails the transfer when the limit fires.
 TEST(CurlHttpClientTest, SlowReplyFailsAtTheTotalLimit) {
   ScriptedHttpServer server;
@@ -136,14 +153,11 @@ TEST(CurlHttpClientTest, SlowReplyFailsAtTheTotalLimit) {
 TEST(CurlHttpClientTest, PostSendsTheFormByteForByte) {
   ScriptedHttpServer server;
   CurlHttpClient http;
-  const std::string long_value(2000, 'j');  // large enough that curl would add Expect
-  const auto result = Fetch(http, {HttpMethod::kPost,
-                                   server.Url("/api/betplace.php"),
-                                   {{"verToken", "ab c"},
-                                    {"SelectBtn", "[{\"a\":1}]&x=y+z"},
-                                    {"नाम", "राम"},
-                                    {"empty", ""},
-                                    {"long", long_value}}});
+  const auto result = Fetch(
+      http,
+      {HttpMethod::kPost,
+       server.Url("/api/betplace.php"),
+       {{"verToken", "ab c"}, {"SelectBtn", "[{\"a\":1}]&x=y+z"}, {"नाम", "राम"}, {"empty", ""}}});
   ASSERT_TRUE(result.has_value());
   ASSERT_TRUE(result->transfer_ok) << result->error;
 
@@ -154,12 +168,27 @@ TEST(CurlHttpClientTest, PostSendsTheFormByteForByte) {
   EXPECT_EQ(sent.target, "/api/betplace.php");
   EXPECT_EQ(sent.body,
             "verToken=ab+c&SelectBtn=%5B%7B%22a%22%3A1%7D%5D%26x%3Dy%2Bz"
-            "&%E0%A4%A8%E0%A4%BE%E0%A4%AE=%E0%A4%B0%E0%A4%BE%E0%A4%AE&empty=&long=" +
-                long_value);
+            "&%E0%A4%A8%E0%A4%BE%E0%A4%AE=%E0%A4%B0%E0%A4%BE%E0%A4%AE&empty=");
   EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
   std::set<std::string> names;
-  for (const auto& [name, value] : sent.headers) names.insert(name);
+  for (const auto& [name, value] : sent.headers)
+    names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"Host", "Accept", "Content-Length", "Content-Type"}));
+}
+
+// A body over 1 MiB goes out at once, without curl's "Expect: 100-continue" round trip.
+TEST(CurlHttpClientTest, LargeFormCarriesNoExpectHeader) {
+  ScriptedHttpServer server;
+  CurlHttpClient http;
+  const std::string value(1100000, 'j');
+  const auto result =
+      Fetch(http, {HttpMethod::kPost, server.Url("/api/betplace.php"), {{"SelectBtn", value}}});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(result->transfer_ok) << result->error;
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_FALSE(requests[0].Header("Expect").has_value());
+  EXPECT_TRUE(requests[0].body == "SelectBtn=" + value);
 }
 
 // An empty form is still a POST, with an empty body.
@@ -215,7 +244,8 @@ TEST(CurlHttpClientTest, CancelledTransferNeverCallsBack) {
   server.AddReply(ScriptedReply::Of(200, "held").Hold());
   CurlHttpClient http;
   bool cancelled_ran = false;
-  const RequestId running = http.Start(Get(server, "/a"), [&](HttpResult) { cancelled_ran = true; });
+  const RequestId running =
+      http.Start(Get(server, "/a"), [&](HttpResult) { cancelled_ran = true; });
   ASSERT_TRUE(server.WaitForRequests(1, kBound));
   http.Cancel(running);
   const RequestId fresh = http.Start(Get(server, "/b"), [&](HttpResult) { cancelled_ran = true; });

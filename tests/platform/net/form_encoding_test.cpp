@@ -15,13 +15,15 @@ struct EncodeCase {
 TEST(EncodeFormTest, EncodesFieldsInOrderAsTheFormSerialiserDoes) {
   const EncodeCase cases[] = {
       {"empty form", {}, ""},
-      {"order kept, not sorted", {{"verToken", "t"}, {"amount", "30"}, {"Token", "u"}},
+      {"order kept, not sorted",
+       {{"verToken", "t"}, {"amount", "30"}, {"Token", "u"}},
        "verToken=t&amount=30&Token=u"},
       {"space, ampersand, equals, plus", {{"a b", "x&y=z+1"}}, "a+b=x%26y%3Dz%2B1"},
       {"kept characters", {{"k", "AZaz09*-._"}}, "k=AZaz09*-._"},
       {"other ASCII escaped", {{"k", "~!'()/?%#\"\n"}}, "k=%7E%21%27%28%29%2F%3F%25%23%22%0A"},
       {"empty name and value", {{"", ""}, {"x", ""}}, "=&x="},
-      {"Devanagari in name and value", {{"नाम", "राम"}},
+      {"Devanagari in name and value",
+       {{"नाम", "राम"}},
        "%E0%A4%A8%E0%A4%BE%E0%A4%AE=%E0%A4%B0%E0%A4%BE%E0%A4%AE"},
   };
   for (const EncodeCase& c : cases) {
