@@ -3,7 +3,7 @@
 // as the two characters \n (and \r as \r), so every entry stays one line and a reply
 // body cannot forge entries of its own.
 //
-//   std::string line = FormatLogLine(LogLevel::kInfo, "Response: []", Clock::now());
+//   FormatLogLine(LogLevel::kInfo, "Response: []", std::chrono::system_clock::now());
 //
 // Threads: any.
 #pragma once
