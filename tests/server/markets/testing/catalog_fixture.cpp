@@ -56,6 +56,24 @@ int CatalogServer::AddMarket(const std::string& name, const std::string& open,
   return id.ok() ? *id : 0;
 }
 
+int64_t CatalogServer::AddBetLine(const TestUser& user, const BetLine& line) {
+  const int64_t now = clock().NowUnixSeconds();
+  Result<int> request = db().Run(
+      "INSERT INTO bet_requests (user_id, kind, game_type, market_id, opneclose, market_halves,"
+      " amount, created_at) VALUES (?, 1, ?, ?, ?, ?, ?, ?)",
+      user.id, line.game_type, line.market_id, line.half,
+      std::to_string(line.market_id) + std::to_string(line.half), line.amount, now);
+  EXPECT_TRUE(request.ok()) << request.error().detail;
+  Result<int> added = db().Run(
+      "INSERT INTO bet_lines (request_id, user_id, game_type, market_id, half, day, number,"
+      " number_value, amount, status, winning, created_at)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, CAST(? AS INTEGER), ?, ?, ?, ?)",
+      db().LastInsertId(), user.id, line.game_type, line.market_id, line.half, line.day,
+      line.number, line.number, line.amount, line.status, line.winning, now);
+  EXPECT_TRUE(added.ok()) << added.error().detail;
+  return db().LastInsertId();
+}
+
 Json Json::Parse(const std::string& text) {
   Json json;
   json.parser_ = std::make_shared<simdjson::dom::parser>();

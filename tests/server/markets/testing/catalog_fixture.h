@@ -34,6 +34,19 @@ class CatalogServer : public testing::TestServer {
   TestUser AddUser(const std::string& mobile, Paise deposit = 0);
   // A market via the store; returns its id.
   int AddMarket(const std::string& name, const std::string& open, const std::string& close);
+
+  struct BetLine {
+    int market_id = 1;
+    int half = 1;
+    int game_type = 3;
+    std::string number = "127";
+    Paise amount = Rupees(10);
+    int status = 0;  // 0 pending, 1 won, 2 lost
+    Paise winning = 0;
+    std::string day = "2026-12-22";
+  };
+  // One accepted bet request holding one line; returns the line's id.
+  int64_t AddBetLine(const TestUser& user, const BetLine& line);
 };
 
 // A parsed reply body; keeps the parser alive for the elements it hands out.
