@@ -1,13 +1,12 @@
 #include "server/markets/market_store.h"
 
+#include "server/games/number_tables.h"
 #include "server/markets/collect_rows.h"
 
 namespace server::markets {
 namespace {
 
 constexpr size_t kMaxNameLength = 60;
-
-int DigitRank(char digit) { return digit == '0' ? 10 : digit - '0'; }
 
 Market ReadMarket(const Statement& row) {
   return Market{static_cast<int>(row.Int(0)), row.Text(1), row.Text(2), row.Text(3)};
@@ -50,25 +49,11 @@ bool IsHalfOpen(const Market& market, MarketHalf half, int seconds_of_day) {
   return end && *end * 60 > seconds_of_day;
 }
 
-bool IsPanna(std::string_view text) {
-  if (text.size() != 3) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return DigitRank(text[0]) <= DigitRank(text[1]) && DigitRank(text[1]) <= DigitRank(text[2]);
-}
-
-int AnkOf(std::string_view panna) {
-  int sum = 0;
-  for (char c : panna) sum += c - '0';
-  return sum % 10;
-}
-
 std::string ResultText(const DayResult& result) {
   if (!result.open_panna) return "***-**-***";
-  std::string text = *result.open_panna + "-" + std::to_string(AnkOf(*result.open_panna));
+  std::string text = *result.open_panna + "-" + std::to_string(games::AnkOfPanna(*result.open_panna));
   if (!result.close_panna) return text;
-  return text + std::to_string(AnkOf(*result.close_panna)) + "-" + *result.close_panna;
+  return text + std::to_string(games::AnkOfPanna(*result.close_panna)) + "-" + *result.close_panna;
 }
 
 Result<std::vector<Market>> ListMarkets(Database& db) {
@@ -151,7 +136,7 @@ Result<std::map<std::string, DayResult>> ResultsBetween(Database& db, int market
 
 Status DeclareResult(Database& db, int market_id, std::string_view day, MarketHalf half,
                      std::string_view panna) {
-  if (!IsPanna(panna)) {
+  if (!games::PannaKindOf(panna)) {
     return Error{"Result must be a panna: three digits ascending, 0 counting as ten", ""};
   }
   Result<std::optional<Market>> market = FindMarket(db, market_id);

@@ -39,11 +39,6 @@ std::optional<int> MinutesOfDay(std::string_view hh_mm);
 // True while the half still takes bets: its end time is later than `seconds_of_day`.
 bool IsHalfOpen(const Market& market, MarketHalf half, int seconds_of_day);
 
-// Three digits in ascending order with 0 counting as the highest digit (127, 190, 000).
-bool IsPanna(std::string_view text);
-// The last digit of the sum of a panna's digits.
-int AnkOf(std::string_view panna);
-
 // "123-68-459" with both halves, "123-6" with the open half only, "***-**-***" before.
 std::string ResultText(const DayResult& result);
 

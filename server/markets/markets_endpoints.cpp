@@ -1,8 +1,8 @@
 #include "server/markets/markets_endpoints.h"
 
 #include "server/core/sessions.h"
+#include "server/games/game_type.h"
 #include "server/markets/catalog_images.h"
-#include "server/markets/game_menu.h"
 #include "server/markets/local_day.h"
 #include "server/markets/market_store.h"
 #include "server/markets/operator_content.h"
@@ -66,11 +66,11 @@ Reply GameMenu(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "Token");
   if (!user.ok()) return TokenRefusal(ctx.shape);
   JsonArray menu;
-  for (int code = 1; code <= kGameTypeCount; ++code) {
+  for (const games::GameType& type : games::GameTypes()) {
     menu.Add(JsonObject()
                  .Int("status", kStatusAccepted)
-                 .Int("id", code)
-                 .Text("pannaname", kGameMenuNames[code - 1])
+                 .Int("id", type.code)
+                 .Text("pannaname", type.label)
                  .Text("message", ""));
   }
   return ArrayReply(menu);

@@ -10,7 +10,7 @@ namespace {
 
 using catalog_testing::CatalogServer;
 
-// Result texts as the market list shows them, and the panna rule behind them.
+// Result texts as the market list shows them.
 TEST(MarketStoreTest, FormatsResultTextsFromDeclaredPannas) {
   struct Case {
     const char* name;
@@ -23,13 +23,6 @@ TEST(MarketStoreTest, FormatsResultTextsFromDeclaredPannas) {
       {"zero counts as ten in the panna", {"190", "000"}, "190-00-000"},
   };
   for (const Case& c : cases) EXPECT_EQ(ResultText(c.input), c.expected) << c.name;
-
-  for (const char* panna : {"127", "190", "000", "559", "999", "120"}) {
-    EXPECT_TRUE(IsPanna(panna)) << panna;
-  }
-  for (const char* text : {"", "12", "1234", "012", "210", "091", "12a", "-12"}) {
-    EXPECT_FALSE(IsPanna(text)) << text;
-  }
 }
 
 // A half takes bets strictly until its time: at 10:00:00 a 10:00 market is closed.
@@ -77,7 +70,9 @@ TEST(MarketStoreTest, DeclaresEachHalfOnceOpenFirst) {
   server.AddMarket("Kalyan", "09:30", "11:30");
   const char* day = "2026-12-22";
   EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kClose, "459").ok());
-  EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, "321").ok());
+  for (const char* not_panna : {"321", "012", "12", "1234", "12a", ""}) {
+    EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, not_panna).ok()) << not_panna;
+  }
   EXPECT_FALSE(DeclareResult(server.db(), 2, day, MarketHalf::kOpen, "123").ok());
   ASSERT_TRUE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, "123").ok());
   EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, "124").ok());
