@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
@@ -12,6 +13,29 @@ Verdict Judge(SuccessTest test, const platform::HttpResult& result) {
   if (!result.transfer_ok) return Verdict::kTransferFailed;
   if (test == SuccessTest::kC || result.status == 200) return Verdict::kHandle;
   return Verdict::kOtherStatus;
+}
+
+namespace {
+
+// Only the token of a reply; every other key is ignored.
+struct TokenOfReply {
+  std::string vertoken;
+};
+MATKA_JSON_FIELDS(TokenOfReply, vertoken)
+
+}  // namespace
+
+void LogReply(std::string_view prefix, std::string_view body) {
+  // Decoded quietly: a body that is not a sign-in reply simply carries no token.
+  auto replies = platform::json::Decode<ItemsWrapper<TokenOfReply>>(JsonHelper::WrapArray(body));
+  if (replies) {
+    for (const TokenOfReply& reply : replies->Items) {
+      platform::Log::Instance().RegisterSecret(reply.vertoken);
+    }
+  }
+  std::string line(prefix);
+  line.append(body);
+  platform::LogInfo(line);
 }
 
 ServerApi::ServerApi(std::string app_url, platform::Prefs& prefs)
@@ -40,6 +64,7 @@ platform::HttpRequest ServerApi::Build(std::string_view name, std::vector<std::s
     std::string value;
     if (field == row->token_field) {
       value = token ? *token : prefs_.GetString(keys::kToken);
+      platform::Log::Instance().RegisterSecret(value);
     } else if (next_value != values.end()) {
       value = std::move(*next_value++);
     }

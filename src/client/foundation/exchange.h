@@ -30,13 +30,19 @@ enum class Verdict {
 
 Verdict Judge(SuccessTest test, const platform::HttpResult& result);
 
+// Logs a reply body after `prefix` ("Response: "). A sign-in token that the body carries
+// (the `vertoken` of a sign-in reply) is registered with the log's redaction first, so the
+// line shows it as ***.
+void LogReply(std::string_view prefix, std::string_view body);
+
 class ServerApi {
  public:
   ServerApi(std::string app_url, platform::Prefs& prefs);
 
   // The request for `name`: `values` are the endpoint's fields in table order without the
   // token field, which is filled from the stored "Token" (or from `token` when given, for a
-  // screen that read the token once when it started).
+  // screen that read the token once when it started). The token is registered with the
+  // log's redaction, so no line about this request can show it.
   platform::HttpRequest Build(std::string_view name, std::vector<std::string> values,
                               std::optional<std::string> token = std::nullopt) const;
 
