@@ -9,19 +9,9 @@ using catalog_testing::CatalogServer;
 using catalog_testing::Json;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
+using catalog_testing::NumberOf;
+using catalog_testing::IntOf;
 using BetLine = CatalogServer::BetLine;
-
-int64_t IntOf(simdjson::dom::element object, const char* key) {
-  int64_t value = -1;
-  EXPECT_EQ(object[key].get_int64().get(value), simdjson::SUCCESS) << key << " is not an int";
-  return value;
-}
-
-double NumberOf(simdjson::dom::element object, const char* key) {
-  double value = -1;
-  EXPECT_EQ(object[key].get_double().get(value), simdjson::SUCCESS) << key << " not a number";
-  return value;
-}
 
 // Refusals made before the endpoint runs (a body the form decoder rejects) carry no list.
 size_t LineCount(const Json& json) {

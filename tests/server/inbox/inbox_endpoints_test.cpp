@@ -14,12 +14,7 @@ using catalog_testing::CatalogServer;
 using catalog_testing::Json;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
-
-int64_t IntOf(simdjson::dom::element object, const char* key) {
-  int64_t value = -1;
-  EXPECT_EQ(object[key].get_int64().get(value), simdjson::SUCCESS) << key << " is not an int";
-  return value;
-}
+using catalog_testing::IntOf;
 
 class InboxTest : public ::testing::Test {
  protected:

@@ -10,13 +10,8 @@ namespace {
 using catalog_testing::CatalogServer;
 using catalog_testing::Json;
 using catalog_testing::TextOf;
+using catalog_testing::IntOf;
 using catalog_testing::TestUser;
-
-int64_t IntOf(simdjson::dom::element object, const char* key) {
-  int64_t value = -1;
-  EXPECT_EQ(object[key].get_int64().get(value), simdjson::SUCCESS) << key << " is not an int";
-  return value;
-}
 
 // The day's markets come in id order with HH:mm times and today's result texts only.
 TEST(MarketsEndpointsTest, MarketListShowsTodaysResultsInIdOrder) {

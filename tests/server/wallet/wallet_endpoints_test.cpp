@@ -9,19 +9,9 @@ using catalog_testing::CatalogServer;
 using catalog_testing::Json;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
+using catalog_testing::IntOf;
+using catalog_testing::NumberOf;
 using BetLine = CatalogServer::BetLine;
-
-double NumberOf(simdjson::dom::element object, const char* key) {
-  double value = -1;
-  EXPECT_EQ(object[key].get_double().get(value), simdjson::SUCCESS) << key << " not a number";
-  return value;
-}
-
-int64_t StatusOf(simdjson::dom::element object) {
-  int64_t value = -1;
-  EXPECT_EQ(object["status"].get_int64().get(value), simdjson::SUCCESS);
-  return value;
-}
 
 void SetBalances(CatalogServer& server, const TestUser& user, Paise deposit, Paise winnings,
                  Paise unclear, Paise at_stake) {
@@ -45,7 +35,7 @@ TEST(WalletEndpointsTest, AnswersBalancesUnderEachEndpointsKeys) {
   for (const Case& c : cases) {
     Json json = Json::Parse(server.Post(c.endpoint, {{"verToken", user.token}}).body);
     simdjson::dom::element wallet = json.Only();
-    EXPECT_EQ(StatusOf(wallet), 1) << c.endpoint;
+    EXPECT_EQ(IntOf(wallet, "status"), 1) << c.endpoint;
     EXPECT_DOUBLE_EQ(NumberOf(wallet, "wallet"), 1250.5) << c.endpoint;
     EXPECT_DOUBLE_EQ(NumberOf(wallet, c.winnings_key), 20.5) << c.endpoint;
     EXPECT_DOUBLE_EQ(NumberOf(wallet, "UnclearWallet"), 3) << c.endpoint;
@@ -92,7 +82,7 @@ TEST(WalletEndpointsTest, RefusesMissingUnknownAndExpiredTokens) {
   for (const char* endpoint : {"livewalletdata.php", "livewallet.php"}) {
     for (const testing::Fields& fields : cases) {
       Json json = Json::Parse(server.Post(endpoint, fields).body);
-      EXPECT_EQ(StatusOf(json.Only()), 0) << endpoint;
+      EXPECT_EQ(IntOf(json.Only(), "status"), 0) << endpoint;
       EXPECT_FALSE(TextOf(json.Only(), "message").empty()) << endpoint;
       EXPECT_EQ(json.Only()["wallet"].error(), simdjson::NO_SUCH_FIELD) << endpoint;
     }

@@ -99,4 +99,16 @@ std::string TextOf(simdjson::dom::element object, const char* key) {
   return std::string(text);
 }
 
+int64_t IntOf(simdjson::dom::element object, const char* key) {
+  int64_t value = -1;
+  EXPECT_EQ(object[key].get_int64().get(value), simdjson::SUCCESS) << key << " is not an int";
+  return value;
+}
+
+double NumberOf(simdjson::dom::element object, const char* key) {
+  double value = -1;
+  EXPECT_EQ(object[key].get_double().get(value), simdjson::SUCCESS) << key << " not a number";
+  return value;
+}
+
 }  // namespace server::catalog_testing

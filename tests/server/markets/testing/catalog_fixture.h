@@ -67,5 +67,8 @@ class Json {
 
 // A text member, or "<missing>" / "<not text>".
 std::string TextOf(simdjson::dom::element object, const char* key);
+// An integer or number member; fails the test (and gives -1) when it has another type.
+int64_t IntOf(simdjson::dom::element object, const char* key);
+double NumberOf(simdjson::dom::element object, const char* key);
 
 }  // namespace server::catalog_testing
