@@ -1,0 +1,39 @@
+#include <iostream>
+
+#include "server/app/all_areas.h"
+#include "server/app/all_migrations.h"
+#include "server/app/programs.h"
+#include "server/core/database.h"
+
+namespace server {
+
+int RunAdmin(const AdminOptions& options) {
+  ServerClock clock;
+  if (options.now) {
+    Result<ServerClock> started = ServerClock::StartingAt(*options.now);
+    if (!started.ok()) {
+      std::cerr << "error: " << started.error().message << "\n";
+      return 2;
+    }
+    clock = *started;
+  }
+  Result<std::unique_ptr<Database>> db = Database::Open(options.db);
+  if (!db.ok()) {
+    std::cerr << "error: cannot open " << options.db << ": " << db.error().detail << "\n";
+    return 1;
+  }
+  if (Status s = ApplyMigrations(**db, AllMigrations()); !s.ok()) {
+    std::cerr << "error: " << s.error().message << ": " << s.error().detail << "\n";
+    return 1;
+  }
+  ServerEnvironment env;
+  std::filesystem::path db_path(options.db);
+  env.images_dir = db_path.parent_path() / (db_path.stem().string() + "-images");
+  env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
+  AdminCommands commands;
+  RegisterAllAdminCommands(commands);
+  AdminContext ctx{**db, clock, env};
+  return commands.Run(ctx, options.command, std::cout, std::cerr);
+}
+
+}  // namespace server

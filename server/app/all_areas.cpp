@@ -1,0 +1,28 @@
+#include "server/app/all_areas.h"
+
+#include "server/accounts/accounts_endpoints.h"
+#include "server/admin/operator/operator_commands.h"
+#include "server/history/history_endpoints.h"
+#include "server/inbox/inbox_admin.h"
+#include "server/inbox/inbox_endpoints.h"
+#include "server/markets/markets_endpoints.h"
+#include "server/payments/payments_endpoints.h"
+#include "server/wallet/wallet_endpoints.h"
+
+namespace server {
+
+void RegisterAllEndpoints(Router& router, const ServerEnvironment& env) {
+  RegisterAccountsEndpoints(router, env);
+  RegisterWalletEndpoints(router, env);
+  RegisterMarketsEndpoints(router, env);
+  RegisterPaymentsEndpoints(router, env);
+  RegisterHistoryEndpoints(router, env);
+  RegisterInboxEndpoints(router, env);
+}
+
+void RegisterAllAdminCommands(AdminCommands& commands) {
+  RegisterOperatorCommands(commands);
+  RegisterInboxAdminCommands(commands);
+}
+
+}  // namespace server

@@ -1,0 +1,90 @@
+#include "server/app/program_options.h"
+
+namespace server {
+namespace {
+
+Result<std::string> ValueOf(const std::vector<std::string>& args, size_t& i) {
+  if (i + 1 >= args.size()) return Error{"missing value for " + args[i], ""};
+  return args[++i];
+}
+
+Result<int> ParsePort(const std::string& text) {
+  if (text.empty() || text.size() > 5) return Error{"invalid port \"" + text + "\"", ""};
+  int port = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return Error{"invalid port \"" + text + "\"", ""};
+    port = port * 10 + (c - '0');
+  }
+  if (port > 65535) return Error{"invalid port \"" + text + "\"", ""};
+  return port;
+}
+
+}  // namespace
+
+Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args) {
+  ServeOptions options;
+  std::string listen;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--demo") {
+      options.demo = true;
+      continue;
+    }
+    std::string* target = flag == "--db"              ? &options.db
+                          : flag == "--listen"        ? &listen
+                          : flag == "--images"        ? &options.images
+                          : flag == "--tls-cert"      ? &options.tls_cert
+                          : flag == "--tls-key"       ? &options.tls_key
+                                                      : nullptr;
+    if (flag == "--demo-password" || flag == "--now") {
+      Result<std::string> value = ValueOf(args, i);
+      if (!value.ok()) return value.error();
+      (flag == "--now" ? options.now : options.demo_password) = *value;
+      continue;
+    }
+    if (target == nullptr) return Error{"unknown option " + flag, ""};
+    Result<std::string> value = ValueOf(args, i);
+    if (!value.ok()) return value.error();
+    *target = *value;
+  }
+  if (options.db.empty()) return Error{"--db FILE is required", ""};
+  size_t colon = listen.rfind(':');
+  if (listen.empty() || colon == std::string::npos || colon == 0) {
+    return Error{"--listen HOST:PORT is required", ""};
+  }
+  options.host = listen.substr(0, colon);
+  Result<int> port = ParsePort(listen.substr(colon + 1));
+  if (!port.ok()) return port.error();
+  options.port = *port;
+  if (options.tls_cert.empty() != options.tls_key.empty()) {
+    return Error{"--tls-cert and --tls-key go together", ""};
+  }
+  if (options.demo_password && options.demo_password->size() < 5) {
+    return Error{"--demo-password must be at least 5 characters", ""};
+  }
+  return options;
+}
+
+Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args) {
+  AdminOptions options;
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    if (args[i] == "--db" || args[i] == "--now") {
+      Result<std::string> value = ValueOf(args, i);
+      if (!value.ok()) return value.error();
+      if (args[i - 1] == "--db") {
+        options.db = *value;
+      } else {
+        options.now = *value;
+      }
+      continue;
+    }
+    break;
+  }
+  if (options.db.empty()) return Error{"--db FILE is required", ""};
+  options.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  if (options.command.empty()) return Error{"no admin command given", ""};
+  return options;
+}
+
+}  // namespace server
