@@ -1,8 +1,9 @@
 #include "server/wallet/wallet_endpoints.h"
 
-#include "server/accounts/wallet_ledger.h"
+#include "server/core/sessions.h"
 #include "server/markets/local_day.h"
 #include "server/wallet/live_bet_summary.h"
+#include "server/wallet/wallet_reply.h"
 
 namespace server {
 namespace wallet {
@@ -10,25 +11,12 @@ namespace {
 
 constexpr char kUnavailable[] = "Service unavailable, please try again";
 
-// The two replies spell the winnings key differently ("WinAmount" and "winamount");
-// the client reads each by its exact name.
-JsonObject BalancesReply(const Balances& balances, std::string_view winnings_key) {
-  JsonObject reply;
-  reply.Int("status", kStatusAccepted)
-      .Money("wallet", balances.deposit)
-      .Money(winnings_key, balances.winnings)
-      .Money("UnclearWallet", balances.unclear)
-      .Money("betamount", balances.at_stake)
-      .Text("message", "");
-  return reply;
-}
-
 Reply WalletAtStart(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
   if (!user.ok()) return TokenRefusal(ctx.shape);
   Result<Balances> balances = ReadBalances(ctx.db, *user);
   if (!balances.ok()) return ctx.Refuse(kUnavailable);
-  return ArrayReply(BalancesReply(*balances, "WinAmount"));
+  return ArrayReply(WalletDataApiReply(*balances));
 }
 
 Reply WalletRefresh(RequestContext& ctx) {
@@ -39,7 +27,7 @@ Reply WalletRefresh(RequestContext& ctx) {
   Result<LiveBetSummary> live = ReadLiveBetSummary(
       ctx.db, *user, markets::LocalDay(ctx.clock));
   if (!live.ok()) return ctx.Refuse(kUnavailable);
-  return ArrayReply(BalancesReply(*balances, "winamount")
+  return ArrayReply(WalletDataReply(*balances)
                         .Object("bets", JsonObject()
                                             .Text("market_name", live->market_name)
                                             .Money("total_bet", live->total_bet)
