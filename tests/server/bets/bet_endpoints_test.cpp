@@ -208,7 +208,12 @@ TEST_F(BetsTest, ConcurrentBetsNeverOverdrawTheWallet) {
   std::vector<std::thread> clients;
   for (int i = 0; i < 200; ++i) {
     clients.emplace_back([&] {
-      testing::HttpReply http = server_.Post("betplace.php", fields);
+      // The listener's accept queue is short, so a connection may be turned away
+      // before it is read; such a transfer never reached a handler and is sent again.
+      testing::HttpReply http;
+      for (int attempt = 0; attempt < 50 && http.http_status == 0; ++attempt) {
+        http = server_.Post("betplace.php", fields);
+      }
       if (http.http_status != 200) {
         failed++;
         return;

@@ -1,0 +1,138 @@
+#include "server/bets/bet_endpoints.h"
+
+#include <functional>
+
+#include "server/accounts/wallet_ledger.h"
+#include "server/bets/bet_store.h"
+#include "server/bets/market_hours.h"
+#include "server/core/sessions.h"
+#include "server/core/transaction.h"
+#include "server/games/bet_slip.h"
+
+namespace server {
+namespace {
+
+using bets::BetKind;
+using bets::BetRequestFacts;
+
+constexpr char kAccepted[] = "Bet placed successfully";
+// The documents carry at most a few hundred short lines; the body cap bounds the rest.
+constexpr size_t kMaxDocumentChars = 64 * 1024;
+constexpr size_t kMaxMarketCountChars = 512;
+constexpr int64_t kMaxMarketId = 9999;
+
+Reply WalletReply(const Balances& balances) {
+  return ArrayReply(JsonObject()
+                        .Int("status", kStatusAccepted)
+                        .Money("wallet", balances.deposit)
+                        .Money("WinAmount", balances.winnings)
+                        .Money("UnclearWallet", balances.unclear)
+                        .Money("betamount", balances.at_stake)
+                        .Text("message", kAccepted));
+}
+
+// The fields every bet form carries besides its document.
+struct CommonFields {
+  UserId user = 0;
+  int64_t market = 0;
+  Paise amount = 0;
+  int64_t game_type = 0;
+  games::Half half = games::Half::kOpen;
+};
+
+Result<CommonFields> ReadCommon(const RequestContext& ctx) {
+  Result<UserId> user = RequireUser(ctx, "verToken");
+  if (!user.ok()) return user.error();
+  Result<int64_t> market = ctx.form.Integer("market", 1, kMaxMarketId);
+  if (!market.ok()) return market.error();
+  Result<Paise> amount = ctx.form.Money("amount");
+  if (!amount.ok()) return amount.error();
+  Result<int64_t> game_type = ctx.form.Integer("panna", 1, games::kGameTypeCount);
+  if (!game_type.ok()) return Error{"Invalid game type", "panna field"};
+  Result<int64_t> opneclose = ctx.form.Integer("opneclose", 1, 2);
+  if (!opneclose.ok()) return Error{"Invalid market half", "opneclose field"};
+  return CommonFields{*user, *market, *amount, *game_type,
+                      *opneclose == 1 ? games::Half::kOpen : games::Half::kClose};
+}
+
+// Checks the halves by the clock, then debits and records, in one transaction.
+Reply Place(RequestContext& ctx, const CommonFields& common, const BetRequestFacts& facts,
+            const games::ValidatedBet& bet) {
+  Transaction tx(ctx.db);
+  if (!tx.ok()) return ctx.Fail(tx.error());
+  // "opneclose" follows the slip's drop-down, not the half entered, so only the
+  // market-halves the lines go on are held to the clock.
+  if (Status known = bets::CheckMarketKnown(ctx.db, static_cast<int>(common.market));
+      !known.ok()) {
+    return ctx.Fail(known.error());
+  }
+  if (Status open = bets::CheckHalvesOpen(ctx.db, bet.halves, ctx.clock); !open.ok()) {
+    return ctx.Fail(open.error());
+  }
+  Result<Balances> after = bets::RecordBet(ctx.db, common.user, facts, bet,
+                                           bets::LocalDay(ctx.clock), ctx.clock.NowUnixSeconds());
+  if (!after.ok()) return ctx.Fail(after.error());
+  if (Status s = tx.Commit(); !s.ok()) return ctx.Fail(s.error());
+  return WalletReply(*after);
+}
+
+BetRequestFacts Facts(BetKind kind, const CommonFields& common, std::string market_halves,
+                      int64_t second) {
+  return BetRequestFacts{kind, static_cast<int>(common.market), static_cast<int>(common.half),
+                         std::move(market_halves), second};
+}
+
+Reply MainSlip(RequestContext& ctx) {
+  Result<CommonFields> common = ReadCommon(ctx);
+  if (!common.ok()) return ctx.Refuse(common.error().message);
+  Result<int64_t> second = ctx.form.Integer("second", 0, 99);
+  if (!second.ok()) return ctx.Refuse(second.error().message);
+  Result<std::string> lines = ctx.form.Text("SelectBtn", kMaxDocumentChars);
+  if (!lines.ok()) return ctx.Refuse(lines.error().message);
+  Result<std::string> halves = ctx.form.Text("MarketCount", kMaxMarketCountChars);
+  if (!halves.ok()) return ctx.Refuse(halves.error().message);
+  Result<games::ValidatedBet> bet = games::ValidateMainSlip(
+      static_cast<int>(common->game_type), *lines, *halves, common->amount);
+  if (!bet.ok()) return ctx.Refuse(bet.error().message);
+  return Place(ctx, *common, Facts(BetKind::kMainSlip, *common, *halves, *second), *bet);
+}
+
+Reply SpecialGame(RequestContext& ctx) {
+  Result<CommonFields> common = ReadCommon(ctx);
+  if (!common.ok()) return ctx.Refuse(common.error().message);
+  Result<std::string> document = ctx.form.Text("marketjsom", kMaxDocumentChars);
+  if (!document.ok()) return ctx.Refuse(document.error().message);
+  Result<std::string> halves = ctx.form.Text("MarketCount", kMaxMarketCountChars);
+  if (!halves.ok()) return ctx.Refuse(halves.error().message);
+  Result<games::ValidatedBet> bet = games::ValidateSpecialBet(
+      static_cast<int>(common->game_type), *document, *halves, common->amount);
+  if (!bet.ok()) return ctx.Refuse(bet.error().message);
+  return Place(ctx, *common, Facts(BetKind::kSpecial, *common, *halves, 0), *bet);
+}
+
+Reply Ghara(RequestContext& ctx) {
+  Result<CommonFields> common = ReadCommon(ctx);
+  if (!common.ok()) return ctx.Refuse(common.error().message);
+  Result<std::string> lines = ctx.form.Text("SelectBtn", kMaxDocumentChars);
+  if (!lines.ok()) return ctx.Refuse(lines.error().message);
+  games::MarketHalf entered{static_cast<int>(common->market), common->half};
+  Result<games::ValidatedBet> bet = games::ValidateGharaBet(
+      static_cast<int>(common->game_type), *lines, entered, common->amount);
+  if (!bet.ok()) return ctx.Refuse(bet.error().message);
+  std::string codes;
+  for (const games::MarketHalf& half : bet->halves) {
+    if (!codes.empty()) codes += ',';
+    codes += std::to_string(half.Code());
+  }
+  return Place(ctx, *common, Facts(BetKind::kGhara, *common, codes, 0), *bet);
+}
+
+}  // namespace
+
+void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
+  router.Handle("betplace.php", MainSlip);
+  router.Handle("betplacedf.php", SpecialGame);
+  router.Handle("gharabetting.php", Ghara);
+}
+
+}  // namespace server

@@ -1,0 +1,30 @@
+// Whether the market-halves a bet names still take bets by the server's clock: the open
+// half until the market's open time, the close half until its close time (HH:mm of the
+// server's local day, as the markets table keeps them).
+//
+//   Status open = CheckHalvesOpen(db, bet.halves, clock);  // "Market Closed" when not
+//
+// Threads: the thread that owns the connection (inside the bet's transaction).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/core/database.h"
+#include "server/core/result.h"
+#include "server/core/server_clock.h"
+#include "server/games/market_half.h"
+
+namespace server::bets {
+
+inline constexpr char kMarketClosed[] = "Market Closed";
+
+Status CheckHalvesOpen(Database& db, const std::vector<games::MarketHalf>& halves,
+                       const ServerClock& clock);
+
+Status CheckMarketKnown(Database& db, int market_id);
+
+// The server's local date, "YYYY-MM-DD": the day whose results settle a bet.
+std::string LocalDay(const ServerClock& clock);
+
+}  // namespace server::bets
