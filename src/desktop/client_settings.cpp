@@ -86,24 +86,6 @@ std::string ImageUrlBesideApi(const std::string& api_url) {
   return api_url.substr(0, api_url.size() - 4) + "images/";
 }
 
-bool ReadNumber(const std::string& text, size_t& pos, size_t digits, int& out) {
-  if (pos + digits > text.size()) return false;
-  out = 0;
-  for (size_t i = 0; i < digits; ++i) {
-    const char c = text[pos + i];
-    if (c < '0' || c > '9') return false;
-    out = out * 10 + (c - '0');
-  }
-  pos += digits;
-  return true;
-}
-
-bool Expect(const std::string& text, size_t& pos, char c) {
-  if (pos >= text.size() || text[pos] != c) return false;
-  ++pos;
-  return true;
-}
-
 }  // namespace
 
 SettingsEnvironment SettingsEnvironment::FromProcess() {
@@ -114,64 +96,17 @@ SettingsEnvironment SettingsEnvironment::FromProcess() {
   return {get("HOME"), get("XDG_DATA_HOME"), get("XDG_CONFIG_HOME")};
 }
 
-std::optional<std::chrono::system_clock::time_point> ParseIsoTime(const std::string& text) {
-  std::tm tm{};
-  size_t pos = 0;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!ReadNumber(text, pos, 4, year) || !Expect(text, pos, '-') ||
-      !ReadNumber(text, pos, 2, month) || !Expect(text, pos, '-') ||
-      !ReadNumber(text, pos, 2, day) || !Expect(text, pos, 'T') ||
-      !ReadNumber(text, pos, 2, hour) || !Expect(text, pos, ':') ||
-      !ReadNumber(text, pos, 2, minute)) {
-    return std::nullopt;
-  }
-  if (pos < text.size() && text[pos] == ':' && !(++pos, ReadNumber(text, pos, 2, second))) {
-    return std::nullopt;
-  }
-  std::chrono::microseconds fraction{0};
-  if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    long long scale = 100000;
-    const size_t first = pos;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos, scale /= 10) {
-      fraction += std::chrono::microseconds((text[pos] - '0') * scale);
-    }
-    if (pos == first) return std::nullopt;
-  }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-      second > 60) {
-    return std::nullopt;
-  }
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  std::time_t seconds = 0;
-  if (pos == text.size()) {
-    tm.tm_isdst = -1;
-    seconds = std::mktime(&tm);
-  } else {
-    int offset_minutes = 0;
-    if (text[pos] == 'Z' && pos + 1 == text.size()) {
-      ++pos;
-    } else if (text[pos] == '+' || text[pos] == '-') {
-      const int sign = text[pos] == '-' ? -1 : 1;
-      int oh = 0, om = 0;
-      ++pos;
-      if (!ReadNumber(text, pos, 2, oh) || !Expect(text, pos, ':') ||
-          !ReadNumber(text, pos, 2, om) || pos != text.size()) {
-        return std::nullopt;
-      }
-      offset_minutes = sign * (oh * 60 + om);
-    } else {
-      return std::nullopt;
-    }
-    seconds = timegm(&tm) - offset_minutes * 60;
-  }
-  if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-  return std::chrono::system_clock::from_time_t(seconds) + fraction;
+std::optional<platform::LocalDateTime> ParseNowSetting(const std::string& text) {
+  if (auto zoned = platform::ParseIso8601(text)) return zoned;
+  // No offset given: the time is local, with the offset this machine has at that time.
+  auto as_utc = platform::ParseIso8601(text + "Z");
+  if (!as_utc) return std::nullopt;
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(as_utc->utc));
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return std::nullopt;
+  const std::chrono::seconds offset(local.tm_gmtoff);
+  return platform::LocalDateTime{as_utc->utc - offset, offset};
 }
 
 std::variant<ClientSettings, std::string> ParseClientSettings(
@@ -199,7 +134,7 @@ std::variant<ClientSettings, std::string> ParseClientSettings(
     settings.time = TimeSource::kVirtual;
   }
   if (auto it = raw.values.find("now"); it != raw.values.end()) {
-    settings.now = ParseIsoTime(it->second);
+    settings.now = ParseNowSetting(it->second);
     if (!settings.now) {
       return "--now must be an ISO-8601 time such as 2026-03-01T10:00:00 (got \"" +
              it->second + "\")";

@@ -7,7 +7,6 @@
 // Threads: any thread; plain functions over plain values.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "client/foundation/service_urls.h"
 #include "platform/device/local_push_messaging.h"
+#include "platform/runtime/date_time.h"
 
 namespace desktop {
 
@@ -30,7 +30,7 @@ struct ClientSettings {
   RunMode mode = RunMode::kWindow;
   TimeSource time = TimeSource::kReal;
   // Where the wall clock starts; nothing means the system clock.
-  std::optional<std::chrono::system_clock::time_point> now;
+  std::optional<platform::LocalDateTime> now;
   platform::PushMode push = platform::PushMode::kLocal;
   // The matka-server program for --demo; empty means the one beside matka-client.
   std::filesystem::path server_binary;
@@ -53,9 +53,8 @@ inline constexpr char kDefaultChatUrl[] = "https://wa.me/";
 std::variant<ClientSettings, std::string> ParseClientSettings(
     const std::vector<std::string>& args, const SettingsEnvironment& env);
 
-// "YYYY-MM-DDTHH:MM[:SS[.fraction]]" with an optional "Z" or "+HH:MM"/"-HH:MM";
-// without a zone the time is local. Nothing when the text is not such a time.
-std::optional<std::chrono::system_clock::time_point> ParseIsoTime(const std::string& text);
+// An ISO 8601 time as ParseIso8601 reads it; without an offset the time is local.
+std::optional<platform::LocalDateTime> ParseNowSetting(const std::string& text);
 
 // The usage text printed by --help.
 std::string ClientUsage();

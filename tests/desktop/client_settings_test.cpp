@@ -40,7 +40,8 @@ TEST(ClientSettingsTest, DemoDefaultsToTheDataHome) {
   EXPECT_EQ(s.server, ServerChoice::kDemo);
   EXPECT_EQ(s.data_dir, "/home/u/.local/share/matka");
   EXPECT_EQ(s.time, TimeSource::kVirtual);
-  EXPECT_EQ(s.now, ParseIsoTime("2026-03-01T11:00:00+01:00"));
+  ASSERT_TRUE(s.now);
+  EXPECT_EQ(s.now->utc, ParseNowSetting("2026-03-01T11:00:00+01:00")->utc);
 }
 
 // Each bad setting is refused with a reason that names it.
@@ -84,19 +85,16 @@ TEST(ClientSettingsTest, ConfigFileIsReadAndFlagsWin) {
   EXPECT_EQ(ReasonOf({"--config", file.string()}), "cannot read config file " + file.string());
 }
 
-// ISO times with and without zones; anything else is no time.
-TEST(ParseIsoTimeTest, ReadsZonedTimesAndRefusesOthers) {
-  using std::chrono::seconds;
-  const auto epoch_plus = [](long long s) {
-    return std::chrono::system_clock::time_point(seconds(s));
-  };
-  EXPECT_EQ(ParseIsoTime("1970-01-01T00:01:00Z"), epoch_plus(60));
-  EXPECT_EQ(ParseIsoTime("1970-01-01T01:00-01:00"), epoch_plus(7200));
-  EXPECT_EQ(ParseIsoTime("1970-01-01T00:00:01.5Z"),
-            epoch_plus(1) + std::chrono::milliseconds(500));
-  for (const char* bad : {"", "2026-13-01T00:00", "2026-03-01", "2026-03-01T10:00Zx",
-                          "2026-03-01 10:00", "2026-03-01T10:00+0100"}) {
-    EXPECT_FALSE(ParseIsoTime(bad)) << bad;
+// A time without an offset is local; a malformed one is no time.
+TEST(ParseNowSettingTest, ReadsLocalAndZonedTimes) {
+  const auto zoned = ParseNowSetting("2026-03-01T10:00:00+05:30");
+  ASSERT_TRUE(zoned);
+  EXPECT_EQ(zoned->utc_offset, std::chrono::minutes(330));
+  const auto local = ParseNowSetting("2026-03-01T10:00:00");
+  ASSERT_TRUE(local);
+  EXPECT_EQ(platform::FormatIso8601(*local).substr(0, 19), "2026-03-01T10:00:00");
+  for (const char* bad : {"", "2026-13-01T00:00:00", "2026-03-01", "tomorrow"}) {
+    EXPECT_FALSE(ParseNowSetting(bad)) << bad;
   }
 }
 

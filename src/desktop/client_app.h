@@ -1,0 +1,51 @@
+// One run of the client: the preferences store, the frame loop, the run-scoped state and
+// the screen host with the two screens registered, opened on "Login". The program owns
+// the clock and the HTTP client, so a restart (a new ClientApp) keeps time moving and
+// the request record whole.
+//
+//   ClientApp app(urls, folder.FilePath(Prefs::kFileName), clock, http);
+//   app.Open();  app.Tick(dt);
+//
+// Threads: UI thread only.
+#pragma once
+
+#include <filesystem>
+
+#include "client/foundation/app_context.h"
+#include "client/foundation/run_state.h"
+#include "platform/net/http_client.h"
+#include "platform/prefs/prefs.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/frame_loop.h"
+#include "platform/ui/screen_host.h"
+
+namespace desktop {
+
+class ClientApp {
+ public:
+  ClientApp(const client::ServiceUrls& urls, const std::filesystem::path& prefs_file,
+            platform::Clock& clock, platform::HttpClient& http);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  // Loads the first screen.
+  void Open();
+  void Tick(double dt) { loop_.Tick(dt); }
+
+  platform::ui::ScreenHost& host() { return host_; }
+  platform::FrameLoop& loop() { return loop_; }
+  platform::Prefs& prefs() { return prefs_; }
+  client::AppContext& context() { return context_; }
+
+ private:
+  // Declared in the order they must be built; the host goes first on destruction, so
+  // its screens cancel their work while the loop and the store still exist.
+  platform::Prefs prefs_;
+  platform::FrameLoop loop_;
+  client::RunState state_;
+  platform::ui::ScreenHost host_;
+  client::AppContext context_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,117 @@
+#include "desktop/picture_view.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/device/image_codec.h"
+
+namespace desktop {
+
+QImage DecodeCapped(const std::vector<std::uint8_t>& bytes, qint64 max_pixels) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (!size.isValid() || qint64{size.width()} * size.height() > max_pixels) return {};
+  return reader.read();
+}
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
+
+void PictureView::SetContent(const platform::ui::Picture& picture, platform::ui::Color color,
+                             double rotation) {
+  if (!(picture == picture_)) {
+    picture_ = picture;
+    decoded_ = {};
+    decode_failed_ = false;
+    if (picture_.bytes) {
+      decoded_ = DecodeCapped(*picture_.bytes, platform::kMaxImagePixels);
+      decode_failed_ = decoded_.isNull();
+    }
+  }
+  color_ = QColor::fromRgbF(color.r, color.g, color.b, color.a);
+  rotation_ = rotation;
+  update();
+}
+
+QSize PictureView::sizeHint() const {
+  if (!decoded_.isNull()) return decoded_.size().scaled(360, 360, Qt::KeepAspectRatio);
+  return {32, 32};
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The model turns anticlockwise for positive degrees; Qt turns clockwise.
+  painter.translate(width() / 2.0, height() / 2.0);
+  painter.rotate(-rotation_);
+  painter.translate(-width() / 2.0, -height() / 2.0);
+  const QRectF box = rect();
+  if (!decoded_.isNull()) {
+    const QSizeF fitted = QSizeF(decoded_.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    painter.setOpacity(color_.alphaF());
+    painter.drawImage(target, decoded_);
+  } else if (!picture_.name.empty()) {
+    DrawNamed(painter, box.adjusted(2, 2, -2, -2));
+  } else if (picture_.bytes == nullptr) {
+    painter.fillRect(box, color_);
+  } else {
+    // Refused bytes: a frame says "no picture" instead of leaving a hole.
+    painter.setPen(QPen(QColor("#3A4050"), 2));
+    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 6, 6);
+  }
+}
+
+void PictureView::DrawNamed(QPainter& painter, const QRectF& box) const {
+  const QString name = QString::fromStdString(picture_.name);
+  const qreal s = std::min(box.width(), box.height());
+  const QRectF sq(box.center() - QPointF(s / 2, s / 2), QSizeF(s, s));
+  QPen pen(color_, std::max<qreal>(2, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  if (name == "seeon" || name == "seeoff") {
+    QPainterPath eye;
+    eye.moveTo(sq.left(), sq.center().y());
+    eye.quadTo(sq.center().x(), sq.top() + s * 0.05, sq.right(), sq.center().y());
+    eye.quadTo(sq.center().x(), sq.bottom() - s * 0.05, sq.left(), sq.center().y());
+    painter.drawPath(eye);
+    painter.setBrush(color_);
+    painter.drawEllipse(sq.center(), s * 0.14, s * 0.14);
+    if (name == "seeoff") painter.drawLine(sq.topLeft() + QPointF(s * .1, s * .1),
+                                           sq.bottomRight() - QPointF(s * .1, s * .1));
+  } else if (name == "spinner") {
+    for (int i = 0; i < 8; ++i) {
+      QColor c = color_;
+      c.setAlphaF(0.25 + 0.75 * i / 7.0);
+      painter.setPen(QPen(c, s / 10, Qt::SolidLine, Qt::RoundCap));
+      painter.drawArc(sq.adjusted(s * .1, s * .1, -s * .1, -s * .1), i * 45 * 16, 30 * 16);
+    }
+  } else if (name == "refresh") {
+    const QRectF ring = sq.adjusted(s * .18, s * .18, -s * .18, -s * .18);
+    painter.drawArc(ring, 40 * 16, 280 * 16);
+    const QPointF tip(ring.right(), ring.center().y() - ring.height() * 0.32);
+    painter.setBrush(color_);
+    painter.drawPolygon(QPolygonF({tip + QPointF(-s * .16, -s * .02), tip + QPointF(s * .08, -s * .14),
+                                   tip + QPointF(s * .06, s * .14)}));
+  } else if (name == "menu") {
+    for (int i = 0; i < 3; ++i) {
+      const qreal y = sq.top() + s * (0.25 + 0.25 * i);
+      painter.drawLine(QPointF(sq.left() + s * .15, y), QPointF(sq.right() - s * .15, y));
+    }
+  } else if (name == "close") {
+    painter.drawLine(sq.topLeft() + QPointF(s * .25, s * .25), sq.bottomRight() - QPointF(s * .25, s * .25));
+    painter.drawLine(sq.topRight() + QPointF(-s * .25, s * .25), sq.bottomLeft() + QPointF(s * .25, -s * .25));
+  } else {
+    // A picture the look has no drawing for: its initial in a rounded tile.
+    painter.drawRoundedRect(sq, s * .2, s * .2);
+    painter.drawText(sq, Qt::AlignCenter, name.left(1).toUpper());
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+// The app's dark look: one style sheet keyed by the model's style classes (a widget
+// carries its class in the "styleClass" property), the fonts (Noto Sans with its
+// Devanagari face, so Hindi text shapes), and where an overlay places each class.
+//
+//   ApplyTheme(app);
+//   widget->setProperty("styleClass", "banner");
+//
+// Threads: UI thread only.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+
+namespace desktop {
+
+inline constexpr int kPhoneWidth = 412;
+inline constexpr int kPhoneHeight = 860;
+
+void ApplyTheme(QApplication& app);
+
+// Where a child of an overlay goes.
+enum class OverlayAnchor {
+  kFill,        // the whole area
+  kTop,         // full width, its own height, at the top (the message banner)
+  kBottom,      // full width, its own height, at the bottom (the message lines)
+  kLeft,        // full height, its own width, at the left (the side panel)
+  kNaturalLeft  // its own size, at the left, centred vertically (a scrolling line)
+};
+
+OverlayAnchor AnchorFor(const QString& style_class);
+
+// The text colour of a style class, for labels whose model colour is the default white.
+QColor TextColorFor(const QString& style_class);
+
+}  // namespace desktop
