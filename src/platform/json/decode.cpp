@@ -303,6 +303,37 @@ void ReadValue(const Element& value, const KeyPath& path, std::string& out) {
   }
 }
 
+namespace {
+
+template <typename T>
+T& MemberAt(void* record, std::size_t offset) {
+  return *reinterpret_cast<T*>(static_cast<char*>(record) + offset);
+}
+
+void ReadField(const FieldBinding& field,
+               void* record,
+               const Element& value,
+               const KeyPath& path) {
+  switch (field.kind) {
+    case FieldKind::kBool:
+      return ReadValue(value, path, MemberAt<bool>(record, field.offset));
+    case FieldKind::kInt32:
+      return ReadValue(value, path, MemberAt<std::int32_t>(record, field.offset));
+    case FieldKind::kInt64:
+      return ReadValue(value, path, MemberAt<std::int64_t>(record, field.offset));
+    case FieldKind::kFloat:
+      return ReadValue(value, path, MemberAt<float>(record, field.offset));
+    case FieldKind::kDouble:
+      return ReadValue(value, path, MemberAt<double>(record, field.offset));
+    case FieldKind::kString:
+      return ReadValue(value, path, MemberAt<std::string>(record, field.offset));
+    case FieldKind::kOther:
+      return field.read(record, value, path);
+  }
+}
+
+}  // namespace
+
 void ReadRecord(const Element& value,
                 const KeyPath& path,
                 void* record,
@@ -314,21 +345,24 @@ void ReadRecord(const Element& value,
     }
     return;
   }
-  // Keys mostly arrive in the declared order, so each search starts after the last match.
-  const std::size_t count = fields.size();
-  std::size_t next = 0;
+  // Keys mostly arrive in the declared order, so the field after the last match is tried
+  // first and the others only when it does not match.
+  const FieldBinding* const begin = fields.data();
+  const FieldBinding* const end = begin + fields.size();
+  const FieldBinding* next = begin;
   for (simdjson::dom::key_value_pair member : object) {
-    for (std::size_t tried = 0; tried < count; ++tried) {
-      std::size_t i = next + tried;
-      if (i >= count) {
-        i -= count;
+    const FieldBinding* field = next;
+    if (field == end || !SameKey(field->key, member.key)) {
+      field = begin;
+      while (field != end && !SameKey(field->key, member.key)) {
+        ++field;
       }
-      if (SameKey(fields[i].key, member.key)) {
-        fields[i].read(record, Element(member.value), KeyPath{.parent = &path, .key = member.key});
-        next = i + 1;
-        break;
+      if (field == end) {
+        continue;  // a key the record does not declare
       }
     }
+    ReadField(*field, record, Element(member.value), KeyPath{.parent = &path, .key = member.key});
+    next = field + 1;
   }
 }
 

@@ -5,7 +5,8 @@
 //   MATKA_JSON_FIELDS(Marketdata, id, marketname)  // or (marketname, "name") for another key
 //
 // Supported members: bool, int32_t, int64_t, float, double, std::string, bound records and
-// std::vector of any of these. A record template writes its descriptor function by hand:
+// std::vector of any of these. The macro takes plain structs (standard layout: it uses
+// offsetof). A record template writes its descriptor function by hand:
 //   template <typename T> std::span<const FieldBinding> JsonFields(const Page<T>*) {
 //     static constexpr FieldBinding kFields[] = {Field<&Page<T>::Items>("Items")};
 //     return kFields;
@@ -42,11 +43,17 @@ struct KeyPath {
   std::string ToString() const;
 };
 
+// The member types that the decoder reads in its own loop when it knows their place in the
+// record. Per-member overhead dominates binding, and this skips a call through `read`.
+enum class FieldKind : unsigned char { kOther, kBool, kInt32, kInt64, kFloat, kDouble, kString };
+
 // How one member of a record is read from and written to JSON.
 struct FieldBinding {
   std::string_view key;
   void (*read)(void* record, const Element& value, const KeyPath& path);
   void (*write)(const void* record, JsonWriter& writer);
+  FieldKind kind = FieldKind::kOther;  // kOther unless `offset` is known
+  std::size_t offset = 0;              // of the member within the record
 };
 
 // A record is bound when a descriptor function for it is found next to it (argument-dependent
@@ -62,6 +69,25 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <typename M>
+constexpr FieldKind KindOf() {
+  if constexpr (std::same_as<M, bool>) {
+    return FieldKind::kBool;
+  } else if constexpr (std::same_as<M, std::int32_t>) {
+    return FieldKind::kInt32;
+  } else if constexpr (std::same_as<M, std::int64_t>) {
+    return FieldKind::kInt64;
+  } else if constexpr (std::same_as<M, float>) {
+    return FieldKind::kFloat;
+  } else if constexpr (std::same_as<M, double>) {
+    return FieldKind::kDouble;
+  } else if constexpr (std::same_as<M, std::string>) {
+    return FieldKind::kString;
+  } else {
+    return FieldKind::kOther;
+  }
+}
 
 template <auto kMember>
 struct MemberOf;
@@ -147,13 +173,22 @@ template <auto kMember>
 constexpr FieldBinding Field(std::string_view key) {
   using Record = typename internal::MemberOf<kMember>::Record;
   return FieldBinding{
-      key,
-      [](void* record, const Element& value, const KeyPath& path) {
-        ReadInto(value, path, static_cast<Record*>(record)->*kMember);
-      },
-      [](const void* record, JsonWriter& writer) {
+      .key = key,
+      .read = [](void* record, const Element& value,
+                 const KeyPath& path) { ReadInto(value, path, static_cast<Record*>(record)->*kMember); },
+      .write = [](const void* record, JsonWriter& writer) {
         WriteValue(writer, static_cast<const Record*>(record)->*kMember);
       }};
+}
+
+// The same, with the member's offset in the record (offsetof), which lets the decoder read
+// scalars directly. MATKA_JSON_FIELDS passes it.
+template <auto kMember>
+constexpr FieldBinding Field(std::string_view key, std::size_t offset) {
+  FieldBinding binding = Field<kMember>(key);
+  binding.kind = internal::KindOf<typename internal::MemberOf<kMember>::Type>();
+  binding.offset = offset;
+  return binding;
 }
 
 }  // namespace platform::json
@@ -173,12 +208,12 @@ constexpr FieldBinding Field(std::string_view key) {
   MATKA_JSON_INTERNAL_CAT(MATKA_JSON_INTERNAL_ENTRY_, MATKA_JSON_INTERNAL_IS_PAIR(entry)) \
   (Type, entry)
 #define MATKA_JSON_INTERNAL_ENTRY_0(Type, member) \
-  ::platform::json::Field<&Type::member>(#member),
+  ::platform::json::Field<&Type::member>(#member, offsetof(Type, member)),
 #define MATKA_JSON_INTERNAL_ENTRY_1(Type, pair) \
   MATKA_JSON_INTERNAL_KEYED(Type, MATKA_JSON_INTERNAL_UNPAREN pair)
 #define MATKA_JSON_INTERNAL_KEYED(...) MATKA_JSON_INTERNAL_KEYED_I(__VA_ARGS__)
 #define MATKA_JSON_INTERNAL_KEYED_I(Type, member, key) \
-  ::platform::json::Field<&Type::member>(key),
+  ::platform::json::Field<&Type::member>(key, offsetof(Type, member)),
 #define MATKA_JSON_INTERNAL_UNPAREN(...) __VA_ARGS__
 
 #define MATKA_JSON_INTERNAL_IS_PAIR(entry) \
