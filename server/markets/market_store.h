@@ -16,10 +16,11 @@
 
 #include "server/core/database.h"
 #include "server/core/result.h"
+#include "server/games/market_half.h"
 
 namespace server::markets {
 
-enum class MarketHalf { kOpen = 1, kClose = 2 };
+using MarketHalf = games::Half;
 
 struct Market {
   int id = 0;

@@ -79,14 +79,14 @@ Status SeedResults(Database& db, int market_id, sys_days today, bool open_passed
     const std::string day = markets::IsoDay(std::chrono::year_month_day(today - days(ago)));
     const unsigned seed = static_cast<unsigned>(market_id * 1000 + ago);
     if (!is_today || open_passed) {
-      if (Status s = DeclareResult(db, market_id, day, markets::MarketHalf::kOpen,
+      if (Status s = markets::DeclareResult(db, market_id, day, markets::MarketHalf::kOpen,
                                    DemoPanna(seed * 2));
           !s.ok()) {
         return s;
       }
     }
     if (!is_today || close_passed) {
-      if (Status s = DeclareResult(db, market_id, day, markets::MarketHalf::kClose,
+      if (Status s = markets::DeclareResult(db, market_id, day, markets::MarketHalf::kClose,
                                    DemoPanna(seed * 2 + 1));
           !s.ok()) {
         return s;
