@@ -19,4 +19,16 @@ std::string IsoDay(std::chrono::year_month_day day) {
 
 std::string LocalDay(const ServerClock& clock) { return IsoDay(LocalDate(clock.LocalNow())); }
 
+std::optional<std::chrono::year_month_day> ParseIsoDay(const std::string& text) {
+  int y = 0;
+  unsigned m = 0, d = 0;
+  char tail = 0;
+  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 3) {
+    return std::nullopt;
+  }
+  std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+  if (!day.ok() || IsoDay(day) != text) return std::nullopt;
+  return day;
+}
+
 }  // namespace server::markets

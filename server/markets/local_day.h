@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "server/core/server_clock.h"
@@ -16,5 +17,7 @@ std::chrono::year_month_day LocalDate(const LocalDateTime& local);
 // "YYYY-MM-DD".
 std::string IsoDay(std::chrono::year_month_day day);
 std::string LocalDay(const ServerClock& clock);
+// A valid calendar date written "YYYY-MM-DD", else nothing.
+std::optional<std::chrono::year_month_day> ParseIsoDay(const std::string& text);
 
 }  // namespace server::markets

@@ -24,15 +24,6 @@ sys_days MondayOf(sys_days day) {
   return day - days(from_monday);
 }
 
-std::optional<year_month_day> ParseIsoDay(const std::string& text) {
-  int y = 0;
-  unsigned m = 0, d = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2u-%2u", &y, &m, &d) != 3) return std::nullopt;
-  year_month_day day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
-  if (!day.ok()) return std::nullopt;
-  return day;
-}
-
 std::string CellText(const DayResult& result) {
   if (!result.open_panna) return "***";
   return ResultText(result);

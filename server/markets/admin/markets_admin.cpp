@@ -79,6 +79,7 @@ Result<std::string> ResultCommand(AdminContext& ctx, const AdminArgs& args) {
   if (args.Has("day")) {
     Result<std::string> given = args.Text("day");
     if (!given.ok()) return given.error();
+    if (!ParseIsoDay(*given)) return Error{"--day must be a date written YYYY-MM-DD", ""};
     day = *given;
   }
 

@@ -66,6 +66,8 @@ TEST_F(MarketsAdminTest, RefusesBadArguments) {
       {"result", "--market", "1", "--close", "459"},
       {"result", "--market", "9", "--open", "127"},
       {"result", "--open", "127"},
+      {"result", "--market", "1", "--open", "127", "--day", "2026-02-30"},
+      {"result", "--market", "1", "--open", "127", "--day", "22-12-2026"},
       {"rules", "--id", "0", "--text", "x"},
       {"payment-details", "--upi", "not an id", "--name", "Operator"},
   };
