@@ -75,11 +75,16 @@ std::optional<std::string> ParseListeningLine(const std::string& line) {
 
 fs::path DemoServer::FindBeside(const fs::path& client_binary) {
   const fs::path folder = client_binary.parent_path();
-  const fs::path installed = folder / "matka-server";
+  // <build>/src/desktop/app/matka-client beside <build>/server/app/[main/]matka-server.
+  const fs::path build_root = folder.parent_path().parent_path().parent_path();
+  const fs::path candidates[] = {folder / "matka-server",
+                                 build_root / "server" / "app" / "main" / "matka-server",
+                                 build_root / "server" / "app" / "matka-server"};
   std::error_code ec;
-  if (fs::exists(installed, ec)) return installed;
-  // <build>/src/desktop/app/matka-client -> <build>/server/app/matka-server
-  return folder.parent_path().parent_path().parent_path() / "server" / "app" / "matka-server";
+  for (const fs::path& candidate : candidates) {
+    if (fs::is_regular_file(candidate, ec)) return candidate;
+  }
+  return candidates[1];
 }
 
 std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
