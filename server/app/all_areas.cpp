@@ -2,6 +2,7 @@
 
 #include "server/accounts/accounts_endpoints.h"
 #include "server/admin/operator/operator_commands.h"
+#include "server/bets/bet_endpoints.h"
 #include "server/history/history_endpoints.h"
 #include "server/inbox/inbox_admin.h"
 #include "server/inbox/inbox_endpoints.h"
@@ -15,6 +16,7 @@ void RegisterAllEndpoints(Router& router, const ServerEnvironment& env) {
   RegisterAccountsEndpoints(router, env);
   RegisterWalletEndpoints(router, env);
   RegisterMarketsEndpoints(router, env);
+  RegisterBetsEndpoints(router, env);
   RegisterPaymentsEndpoints(router, env);
   RegisterHistoryEndpoints(router, env);
   RegisterInboxEndpoints(router, env);

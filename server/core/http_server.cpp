@@ -1,8 +1,16 @@
 #include "server/core/http_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace server {
+namespace {
+
+// cpp-httplib listens with a backlog of 5; a burst of clients beyond that has its
+// handshakes dropped and the requests time out, so the socket listens again deeper.
+constexpr int kListenBacklog = 1024;
+
+}  // namespace
 
 HttpServer::HttpServer(Router& router, const HttpOptions& options) {
   if (!options.tls_cert.empty()) {
@@ -12,6 +20,11 @@ HttpServer::HttpServer(Router& router, const HttpOptions& options) {
     http_ = std::make_unique<httplib::Server>();
   }
   http_->new_task_queue = [] { return new httplib::ThreadPool(kHttpWorkers); };
+  http_->set_socket_options([this](int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listen_socket_ = socket;
+  });
   router.Attach(*http_, options.images_dir);
 }
 
@@ -22,6 +35,7 @@ Result<int> HttpServer::Bind(const std::string& host, int port) {
   int bound = port == 0 ? http_->bind_to_any_port(host.c_str())
                         : (http_->bind_to_port(host.c_str(), port) ? port : -1);
   if (bound < 0) return Error{"cannot listen on " + host + ":" + std::to_string(port), ""};
+  if (listen_socket_ >= 0) ::listen(listen_socket_, kListenBacklog);
   return bound;
 }
 

@@ -47,6 +47,7 @@ class HttpServer {
  private:
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
+  int listen_socket_ = -1;
 };
 
 }  // namespace server
