@@ -41,14 +41,59 @@ void AppendShortest(std::string& out, Number value) {
   TrimExponent(out, start);
 }
 
+// The length of the well-formed UTF-8 sequence that starts with the non-ASCII byte at
+// text[i] (Unicode's table of well-formed byte sequences), or 0 when none starts there.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = at(i);
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // bounds of the second byte, narrower after some leads
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : low;    // no overlong forms
+    high = lead == 0xED ? 0x9F : high;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : low;
+    high = lead == 0xF4 ? 0x8F : high;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || at(i + 1) < low || at(i + 1) > high) {
+    return 0;
+  }
+  for (std::size_t k = 2; k < length; ++k) {
+    if ((at(i + k) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return length;
+}
+
 }  // namespace
 
 void AppendEscaped(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr std::string_view kReplacement = "\xef\xbf\xbd";  // U+FFFD
   out += '"';
   std::size_t run_start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) {
+      // Invalid UTF-8 would make the whole text unreadable as JSON, so each byte that does not
+      // begin a well-formed sequence becomes U+FFFD, as JSON encoders commonly do.
+      if (std::size_t length = Utf8SequenceLength(text, i)) {
+        i += length - 1;
+        continue;
+      }
+      out.append(text, run_start, i - run_start);
+      out += kReplacement;
+      run_start = i + 1;
+      continue;
+    }
     if (byte >= 0x20 && byte != '"' && byte != '\\') {
       continue;
     }

@@ -83,6 +83,29 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
+// JSON has no numbers for these, so the file holds them as text; a float key may hold any
+// float and must never make the file unreadable.
+constexpr std::string_view kNaN = "NaN";
+constexpr std::string_view kInfinity = "Infinity";
+constexpr std::string_view kMinusInfinity = "-Infinity";
+
+std::string_view NonFiniteName(float value) {
+  return std::isnan(value) ? kNaN : value > 0 ? kInfinity : kMinusInfinity;
+}
+
+std::optional<float> NonFiniteFromName(std::string_view name) {
+  if (name == kNaN) {
+    return std::numeric_limits<float>::quiet_NaN();
+  }
+  if (name == kInfinity) {
+    return std::numeric_limits<float>::infinity();
+  }
+  if (name == kMinusInfinity) {
+    return -std::numeric_limits<float>::infinity();
+  }
+  return std::nullopt;
+}
+
 std::optional<PrefsValue> ParseValue(PrefsType type, simdjson::dom::element value) {
   switch (type) {
     case PrefsType::kString: {
@@ -107,6 +130,12 @@ std::optional<PrefsValue> ParseValue(PrefsType type, simdjson::dom::element valu
       if (value.is_number() && value.get(number) == simdjson::SUCCESS &&
           std::fabs(number) <= std::numeric_limits<float>::max()) {
         return PrefsValue(static_cast<float>(number));
+      }
+      std::string_view name;
+      if (value.get(name) == simdjson::SUCCESS) {
+        if (std::optional<float> non_finite = NonFiniteFromName(name)) {
+          return PrefsValue(*non_finite);
+        }
       }
       return std::nullopt;
     }
@@ -136,8 +165,10 @@ std::string PrefsFile::Serialize(const PrefsMap& values) {
             writer.String(v);
           } else if constexpr (std::is_same_v<V, std::int32_t>) {
             writer.Int(v);
-          } else {
+          } else if (std::isfinite(v)) {
             writer.Float(v);
+          } else {
+            writer.String(NonFiniteName(v));
           }
         },
         value);

@@ -117,7 +117,15 @@ TEST(JsonEncodeTest, EscapesStrings) {
       {"quote and backslash", R"(say "hi" \ bye)", R"("say \"hi\" \\ bye")"},
       {"short escapes", "\b\f\n\r\t", R"("\b\f\n\r\t")"},
       {"other controls", std::string("\x01\x1f\0", 3), R"("\u0001\u001f\u0000")"},
-      {"UTF-8 and slash untouched", "\xe2\x82\xb9 \xe0\xa4\x95/\x7f", "\"\xe2\x82\xb9 \xe0\xa4\x95/\x7f\""},
+      {"UTF-8 and slash untouched", "\xe2\x82\xb9 \xe0\xa4\x95/\x7f\xf0\x9f\x8e\xb2",
+       "\"\xe2\x82\xb9 \xe0\xa4\x95/\x7f\xf0\x9f\x8e\xb2\""},
+      // Invalid UTF-8 would make the text unreadable; each byte that does not begin a
+      // well-formed sequence becomes U+FFFD.
+      {"stray bytes", "a\xff\x80" "b", "\"a\xef\xbf\xbd\xef\xbf\xbd" "b\""},
+      {"cut-off sequence at the end", "\xe2\x82", "\"\xef\xbf\xbd\xef\xbf\xbd\""},
+      {"overlong form", "\xc0\xaf", "\"\xef\xbf\xbd\xef\xbf\xbd\""},
+      {"surrogate", "\xed\xa0\x80x", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdx\""},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
   };
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.name);

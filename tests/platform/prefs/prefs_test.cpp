@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <limits>
@@ -95,6 +96,28 @@ TEST(PrefsTest, ValuesSurviveReopenWithTheirTypes) {
                           PrefsEntry{"withlimit", std::numeric_limits<std::int32_t>::min()}));
 }
 
+// Values JSON cannot hold as such still leave a file that loads: non-finite floats keep their
+// value, invalid UTF-8 in text becomes U+FFFD.
+TEST(PrefsTest, UnusualValuesKeepTheFileReadable) {
+  platform::TempDir dir;
+  const auto file = dir.FilePath(Prefs::kFileName);
+  {
+    Prefs prefs(file);
+    prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs.SetFloat("up", std::numeric_limits<float>::infinity());
+    prefs.SetFloat("down", -std::numeric_limits<float>::infinity());
+    prefs.SetString("bytes", "a\xff" "b");
+    prefs.SetString("Token", "kept");
+  }
+  Prefs reopened(file);
+  EXPECT_TRUE(std::isnan(reopened.GetFloat("nan")));
+  EXPECT_EQ(reopened.GetFloat("up"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(reopened.GetFloat("down"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(reopened.GetString("bytes"), "a\xef\xbf\xbd" "b");
+  EXPECT_EQ(reopened.GetString("Token"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir.FilePath("prefs.json.damaged-1")));
+}
+
 // Missing keys and keys of another type read as the default; a write changes a key's type.
 TEST(PrefsTest, ReadsDefaultsForMissingKeysAndOtherTypes) {
   platform::TempDir dir;
@@ -160,6 +183,8 @@ TEST(PrefsTest, DamagedFileIsSetAsideAndStoreStartsEmpty) {
       {"number for a string", R"({"Token": {"type": "string", "value": 5}})",
        "does not hold a valid string"},
       {"float out of range", R"({"limit": {"type": "float", "value": 1e39}})",
+       "does not hold a valid float"},
+      {"text for a float", R"({"limit": {"type": "float", "value": "12"}})",
        "does not hold a valid float"},
   };
   for (const Case& test : kCases) {
