@@ -82,32 +82,35 @@ BetRequestFacts Facts(BetKind kind, const CommonFields& common, std::string mark
                          std::move(market_halves), second};
 }
 
-Reply MainSlip(RequestContext& ctx) {
-  Result<CommonFields> common = ReadCommon(ctx);
-  if (!common.ok()) return ctx.Refuse(common.error().message);
-  Result<int64_t> second = ctx.form.Integer("second", 0, 99);
-  if (!second.ok()) return ctx.Refuse(second.error().message);
-  Result<std::string> lines = ctx.form.Text("SelectBtn", kMaxDocumentChars);
-  if (!lines.ok()) return ctx.Refuse(lines.error().message);
-  Result<std::string> halves = ctx.form.Text("MarketCount", kMaxMarketCountChars);
-  if (!halves.ok()) return ctx.Refuse(halves.error().message);
-  Result<games::ValidatedBet> bet = games::ValidateMainSlip(
-      static_cast<int>(common->game_type), *lines, *halves, common->amount);
-  if (!bet.ok()) return ctx.Refuse(bet.error().message);
-  return Place(ctx, *common, Facts(BetKind::kMainSlip, *common, *halves, *second), *bet);
-}
+using Validator = Result<games::ValidatedBet> (*)(int, std::string_view, std::string_view, Paise);
 
-Reply SpecialGame(RequestContext& ctx) {
+// The two slips that name their market-halves in "MarketCount".
+Reply Slip(RequestContext& ctx, std::string_view document_field, Validator validate,
+           BetKind kind) {
   Result<CommonFields> common = ReadCommon(ctx);
   if (!common.ok()) return ctx.Refuse(common.error().message);
-  Result<std::string> document = ctx.form.Text("marketjsom", kMaxDocumentChars);
+  int64_t second = 0;
+  if (kind == BetKind::kMainSlip) {
+    Result<int64_t> sent = ctx.form.Integer("second", 0, 99);
+    if (!sent.ok()) return ctx.Refuse(sent.error().message);
+    second = *sent;
+  }
+  Result<std::string> document = ctx.form.Text(document_field, kMaxDocumentChars);
   if (!document.ok()) return ctx.Refuse(document.error().message);
   Result<std::string> halves = ctx.form.Text("MarketCount", kMaxMarketCountChars);
   if (!halves.ok()) return ctx.Refuse(halves.error().message);
-  Result<games::ValidatedBet> bet = games::ValidateSpecialBet(
-      static_cast<int>(common->game_type), *document, *halves, common->amount);
+  Result<games::ValidatedBet> bet =
+      validate(static_cast<int>(common->game_type), *document, *halves, common->amount);
   if (!bet.ok()) return ctx.Refuse(bet.error().message);
-  return Place(ctx, *common, Facts(BetKind::kSpecial, *common, *halves, 0), *bet);
+  return Place(ctx, *common, Facts(kind, *common, *halves, second), *bet);
+}
+
+Reply MainSlip(RequestContext& ctx) {
+  return Slip(ctx, "SelectBtn", games::ValidateMainSlip, BetKind::kMainSlip);
+}
+
+Reply SpecialGame(RequestContext& ctx) {
+  return Slip(ctx, "marketjsom", games::ValidateSpecialBet, BetKind::kSpecial);
 }
 
 Reply Ghara(RequestContext& ctx) {

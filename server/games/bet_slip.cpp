@@ -30,14 +30,27 @@ Status CheckOffered(const GameType& type, const std::vector<MarketHalf>& halves)
   return Status::Ok();
 }
 
-// Lines times market-halves: the lines are bet on each named half.
-ValidatedBet Spread(const GameType& type, const std::vector<MarketHalf>& halves,
-                    const std::vector<BetNumber>& numbers, const std::vector<Paise>& amounts) {
-  ValidatedBet bet{&type, {}, 0, halves};
-  for (const MarketHalf& half : halves) {
+// Checks each decoded line and bets it on every market-half of `market_count`.
+template <typename Line>
+Result<ValidatedBet> SpreadLines(const GameType& type, std::string_view market_count,
+                                 const Result<std::vector<Line>>& decoded, NumberSource source) {
+  Result<std::vector<MarketHalf>> halves = ParseMarketHalfList(market_count);
+  if (!halves.ok()) return halves.error();
+  if (Status s = CheckOffered(type, *halves); !s.ok()) return s.error();
+  if (!decoded.ok()) return decoded.error();
+  std::vector<BetNumber> numbers;
+  for (const Line& line : *decoded) {
+    Result<BetNumber> number = CheckNumber(type, line.number, source);
+    if (!number.ok()) return number.error();
+    if (line.amount < kMinLineAmount) return Error{MinimumMessage(kMinLineAmount), "line stake"};
+    numbers.push_back(*number);
+  }
+  ValidatedBet bet{&type, {}, 0, *halves};
+  for (const MarketHalf& half : *halves) {
     for (size_t i = 0; i < numbers.size(); ++i) {
-      bet.lines.push_back({half, numbers[i].text, numbers[i].value, amounts[i], {}, {}});
-      bet.total += amounts[i];
+      const Paise stake = (*decoded)[i].amount;
+      bet.lines.push_back({half, numbers[i].text, numbers[i].value, stake, {}, {}});
+      bet.total += stake;
     }
   }
   return bet;
@@ -143,22 +156,9 @@ Result<ValidatedBet> ValidateMainSlip(int game_type, std::string_view select_btn
     return t.endpoint == BetEndpoint::kMainSlip;
   });
   if (!type.ok()) return type.error();
-  Result<std::vector<MarketHalf>> halves = ParseMarketHalfList(market_count);
-  if (!halves.ok()) return halves.error();
-  if (Status s = CheckOffered(**type, *halves); !s.ok()) return s.error();
-  Result<std::vector<SlipLine>> slip = DecodeSlipLines(select_btn);
-  if (!slip.ok()) return slip.error();
-  std::vector<BetNumber> numbers;
-  std::vector<Paise> amounts;
-  for (const SlipLine& line : *slip) {
-    Result<BetNumber> number = CheckNumber(**type, line.number, NumberSource::kMainSlip);
-    if (!number.ok()) return number.error();
-    if (line.amount < kMinLineAmount) return Error{MinimumMessage(kMinLineAmount), "line stake"};
-    numbers.push_back(*number);
-    amounts.push_back(line.amount);
-  }
-  ValidatedBet bet = Spread(**type, *halves, numbers, amounts);
-  if (bet.total != amount) return Error{kAmountMismatch, "slip total differs"};
+  Result<ValidatedBet> bet = SpreadLines(**type, market_count, DecodeSlipLines(select_btn),
+                                         NumberSource::kMainSlip);
+  if (bet.ok() && bet->total != amount) return Error{kAmountMismatch, "slip total differs"};
   return bet;
 }
 
@@ -166,22 +166,9 @@ Result<ValidatedBet> ValidateSpecialBet(int game_type, std::string_view marketjs
                                         std::string_view market_count, Paise amount) {
   Result<const GameType*> type = TypeFor(game_type, TakesSpecialDocument);
   if (!type.ok()) return type.error();
-  Result<std::vector<MarketHalf>> halves = ParseMarketHalfList(market_count);
-  if (!halves.ok()) return halves.error();
-  if (Status s = CheckOffered(**type, *halves); !s.ok()) return s.error();
-  Result<std::vector<SpecialLine>> typed = DecodeSpecialLines(marketjsom);
-  if (!typed.ok()) return typed.error();
-  std::vector<BetNumber> numbers;
-  std::vector<Paise> amounts;
-  for (const SpecialLine& line : *typed) {
-    Result<BetNumber> number = CheckNumber(**type, line.number, NumberSource::kSpecialDocument);
-    if (!number.ok()) return number.error();
-    if (line.amount < kMinLineAmount) return Error{MinimumMessage(kMinLineAmount), "line stake"};
-    numbers.push_back(*number);
-    amounts.push_back(line.amount);
-  }
-  ValidatedBet bet = Spread(**type, *halves, numbers, amounts);
-  if (amount != bet.total && amount != RoundToRupeesHalfEven(bet.total)) {
+  Result<ValidatedBet> bet = SpreadLines(**type, market_count, DecodeSpecialLines(marketjsom),
+                                         NumberSource::kSpecialDocument);
+  if (bet.ok() && amount != bet->total && amount != RoundToRupeesHalfEven(bet->total)) {
     return Error{kAmountMismatch, "special total differs"};
   }
   return bet;
