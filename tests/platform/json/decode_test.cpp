@@ -151,6 +151,18 @@ TEST(JsonDecodeTest, DecodesListsOfScalars) {
   }
 }
 
+// A hand-written descriptor binds like the macro, scalars included.
+TEST(JsonDecodeTest, DecodesRecordTemplateWithHandWrittenDescriptor) {
+  const DecodeCase<json_test::Page<Pagination>> kCases[] = {
+      {"items and a renamed key", R"({"Items":[{"total_pages":2}],"count":"3","total":9})",
+       {{{0, 2}}, 3}, ""},
+      {"bad scalar", R"({"count":1.5})", {}, "\"count\": expected an int"},
+  };
+  for (const auto& test : kCases) {
+    ExpectDecodes(test);
+  }
+}
+
 // A bare top-level array decodes into a vector of records.
 TEST(JsonDecodeTest, DecodesTopLevelArray) {
   auto markets = Decode<std::vector<Market>>(R"([{"id":1,"marketname":"A"},{"id":2}])");

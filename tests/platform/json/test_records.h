@@ -62,4 +62,19 @@ struct Everything {
 MATKA_JSON_FIELDS(Everything, flag, small, big, ratio, precise, text, names, counts, amounts,
                   page, markets, (default_value, "default"))
 
+// A record template binds by a hand-written descriptor function.
+template <typename T>
+struct Page {
+  std::vector<T> Items{};
+  int total = 0;
+  bool operator==(const Page&) const = default;
+};
+template <typename T>
+std::span<const platform::json::FieldBinding> JsonFields(const Page<T>*) {
+  static constexpr platform::json::FieldBinding kFields[] = {
+      platform::json::Field<&Page<T>::Items>("Items"),
+      platform::json::Field<&Page<T>::total>("count")};
+  return kFields;
+}
+
 }  // namespace json_test
