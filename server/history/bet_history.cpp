@@ -18,7 +18,9 @@ constexpr char kFilteredLines[] =
 
 }  // namespace
 
-Result<BetHistoryPage> ReadBetHistory(Database& db, UserId user, const BetFilter& filter,
+Result<BetHistoryPage> ReadBetHistory(Database& db,
+                                      UserId user,
+                                      const BetFilter& filter,
                                       int64_t page) {
   const std::string markets = MarketsAsJsonArray(filter);
   const auto half_mask = static_cast<int64_t>(filter.half_mask);
@@ -26,13 +28,15 @@ Result<BetHistoryPage> ReadBetHistory(Database& db, UserId user, const BetFilter
 
   Result<std::optional<int64_t>> count = db.QueryInt(
       std::string("SELECT count(*)") + kFilteredLines, user, half_mask, state_mask, markets);
-  if (!count.ok()) return count.error();
+  if (!count.ok())
+    return count.error();
 
   BetHistoryPage result;
   result.total_records = count->value_or(0);
   result.total_pages =
       std::max<int64_t>(1, (result.total_records + kHistoryPageSize - 1) / kHistoryPageSize);
-  if (page > result.total_pages) return result;
+  if (page > result.total_pages)
+    return result;
 
   Result<std::vector<BetHistoryLine>> lines = markets::CollectRows(
       db.Query(std::string("SELECT coalesce(m.name, ''), l.amount, l.game_type, l.number_value,"
@@ -41,16 +45,12 @@ Result<BetHistoryPage> ReadBetHistory(Database& db, UserId user, const BetFilter
                user, half_mask, state_mask, markets, int64_t{kHistoryPageSize},
                (page - 1) * kHistoryPageSize),
       [](const Statement& row) {
-        return BetHistoryLine{row.Text(0),
-                              row.Int(1),
-                              static_cast<int>(row.Int(2)),
-                              row.Int(3),
-                              row.Text(4),
-                              static_cast<int>(row.Int(5)),
-                              row.Int(6),
-                              row.Int(7)};
+        return BetHistoryLine{row.Text(0), row.Int(1),  static_cast<int>(row.Int(2)),
+                              row.Int(3),  row.Text(4), static_cast<int>(row.Int(5)),
+                              row.Int(6),  row.Int(7)};
       });
-  if (!lines.ok()) return lines.error();
+  if (!lines.ok())
+    return lines.error();
   result.lines = std::move(*lines);
   return result;
 }

@@ -37,7 +37,9 @@ struct BetHistoryPage {
 };
 
 // `page` counts from 1; a page past the end holds no lines.
-Result<BetHistoryPage> ReadBetHistory(Database& db, UserId user, const BetFilter& filter,
+Result<BetHistoryPage> ReadBetHistory(Database& db,
+                                      UserId user,
+                                      const BetFilter& filter,
                                       int64_t page);
 
 }  // namespace server::history

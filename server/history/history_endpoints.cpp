@@ -30,19 +30,23 @@ Reply HistoryRefusal(std::string_view message) {
 
 Reply BetHistory(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok()) return HistoryRefusal(kTokenRefusalMessage);
+  if (!user.ok())
+    return HistoryRefusal(kTokenRefusalMessage);
   Result<std::string> filter_text = ctx.form.OptionalText("mysqlQuery", kMaxFilterChars);
-  if (!filter_text.ok()) return HistoryRefusal(filter_text.error().message);
+  if (!filter_text.ok())
+    return HistoryRefusal(filter_text.error().message);
   std::optional<BetFilter> filter = ParseBetFilter(*filter_text);
   if (!filter) {
     ServerLogInfo("mybirds.php: refused a filter outside the grammar");
     return HistoryRefusal("Invalid filter");
   }
   Result<int64_t> page = ctx.form.Integer("page", 1, kMaxPage);
-  if (!page.ok()) return HistoryRefusal(page.error().message);
+  if (!page.ok())
+    return HistoryRefusal(page.error().message);
 
   Result<BetHistoryPage> history = ReadBetHistory(ctx.db, *user, *filter, *page);
-  if (!history.ok()) return HistoryRefusal("Service unavailable, please try again");
+  if (!history.ok())
+    return HistoryRefusal("Service unavailable, please try again");
   JsonArray lines;
   for (const BetHistoryLine& line : history->lines) {
     lines.Add(JsonObject()

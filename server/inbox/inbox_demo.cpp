@@ -36,10 +36,11 @@ std::optional<std::string> SlidePicture(Rgb from, Rgb to) {
   for (int y = 0; y < image.height; ++y) {
     const bool band = y >= 80 && y < 120;
     for (int x = 0; x < image.width; ++x) {
-      for (auto [a, b] : {std::pair(from.r, to.r), std::pair(from.g, to.g),
-                          std::pair(from.b, to.b)}) {
+      for (auto [a, b] :
+           {std::pair(from.r, to.r), std::pair(from.g, to.g), std::pair(from.b, to.b)}) {
         int value = a + (b - a) * x / (image.width - 1);
-        if (band) value = (value + 255) / 2;
+        if (band)
+          value = (value + 255) / 2;
         image.pixels.push_back(static_cast<uint8_t>(value));
       }
     }
@@ -54,7 +55,8 @@ Status SeedInboxDemo(Database& db, const DemoWorld& world) {
   for (const DemoMail& mail : kMails) {
     Result<int64_t> id =
         inbox::AddMessage(db, world.demo_user, mail.title, mail.body, now - mail.hours_ago * 3600);
-    if (!id.ok()) return id.error();
+    if (!id.ok())
+      return id.error();
   }
   const std::pair<Rgb, Rgb> colours[] = {
       {{200, 30, 60}, {250, 160, 40}},
@@ -63,9 +65,11 @@ Status SeedInboxDemo(Database& db, const DemoWorld& world) {
   };
   for (const auto& [from, to] : colours) {
     std::optional<std::string> png = SlidePicture(from, to);
-    if (!png) return Error{"Could not draw a demo slide", ""};
+    if (!png)
+      return Error{"Could not draw a demo slide", ""};
     Result<int> position = inbox::AddSlide(db, *png);
-    if (!position.ok()) return position.error();
+    if (!position.ok())
+      return position.error();
   }
   return Status::Ok();
 }

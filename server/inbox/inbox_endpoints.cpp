@@ -13,17 +13,17 @@ constexpr char kUnavailable[] = "Service unavailable, please try again";
 // The client encloses this list under "mails" and treats a list of one entry with an
 // `error` text as the server's refusal, so refusals take that form.
 Reply MailRefusal(std::string_view message) {
-  return ArrayReply(JsonObject()
-                        .Int("status", kStatusRefused)
-                        .Text("message", message)
-                        .Text("error", message));
+  return ArrayReply(
+      JsonObject().Int("status", kStatusRefused).Text("message", message).Text("error", message));
 }
 
 Reply GetMail(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "token");
-  if (!user.ok()) return MailRefusal(kTokenRefusalMessage);
+  if (!user.ok())
+    return MailRefusal(kTokenRefusalMessage);
   Result<std::vector<InboxMessage>> messages = ListMessages(ctx.db, *user);
-  if (!messages.ok()) return MailRefusal(kUnavailable);
+  if (!messages.ok())
+    return MailRefusal(kUnavailable);
   JsonArray list;
   for (const InboxMessage& message : *messages) {
     list.Add(JsonObject()
@@ -37,18 +37,22 @@ Reply GetMail(RequestContext& ctx) {
 
 Reply DeleteMail(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "token");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<int> deleted = DeleteAllMessages(ctx.db, *user);
-  if (!deleted.ok()) return ctx.Refuse(kUnavailable);
+  if (!deleted.ok())
+    return ctx.Refuse(kUnavailable);
   return ObjectReply(
       JsonObject().Int("status", kStatusAccepted).Text("message", "All messages deleted"));
 }
 
 Reply Slides(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "Token");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<std::vector<std::string>> slides = ListSlides(ctx.db);
-  if (!slides.ok()) return ctx.Refuse(kUnavailable);
+  if (!slides.ok())
+    return ctx.Refuse(kUnavailable);
   JsonArray list;
   for (const std::string& name : *slides) {
     list.Add(JsonObject().Int("status", kStatusAccepted).Text("imageUrls", name));

@@ -15,14 +15,20 @@ bool IsText(std::string_view text, size_t max_chars) {
 
 }  // namespace
 
-Result<int64_t> AddMessage(Database& db, UserId user, std::string_view title,
-                           std::string_view body, int64_t sent_at) {
-  if (!IsText(title, kMaxTitleChars)) return Error{"Title must be 1 to 120 characters", ""};
-  if (!IsText(body, kMaxBodyChars)) return Error{"Message must be 1 to 4000 characters", ""};
-  Result<int> added = db.Run(
-      "INSERT INTO inbox_messages (user_id, title, body, sent_at) VALUES (?, ?, ?, ?)", user,
-      title, body, sent_at);
-  if (!added.ok()) return added.error();
+Result<int64_t> AddMessage(Database& db,
+                           UserId user,
+                           std::string_view title,
+                           std::string_view body,
+                           int64_t sent_at) {
+  if (!IsText(title, kMaxTitleChars))
+    return Error{"Title must be 1 to 120 characters", ""};
+  if (!IsText(body, kMaxBodyChars))
+    return Error{"Message must be 1 to 4000 characters", ""};
+  Result<int> added =
+      db.Run("INSERT INTO inbox_messages (user_id, title, body, sent_at) VALUES (?, ?, ?, ?)", user,
+             title, body, sent_at);
+  if (!added.ok())
+    return added.error();
   return db.LastInsertId();
 }
 
@@ -39,26 +45,32 @@ Result<int> DeleteAllMessages(Database& db, UserId user) {
   return db.Run("DELETE FROM inbox_messages WHERE user_id = ?", user);
 }
 
-std::string SlideImageName(int position) { return "slide-" + std::to_string(position) + ".png"; }
+std::string SlideImageName(int position) {
+  return "slide-" + std::to_string(position) + ".png";
+}
 
 Result<int> AddSlide(Database& db, std::string_view png) {
   if (!png.starts_with(kPngSignature) || png.size() > kMaxSlideBytes) {
     return Error{"A slide must be a PNG file of at most 2 MB", ""};
   }
   Result<std::optional<int64_t>> last = db.QueryInt("SELECT max(position) FROM slides");
-  if (!last.ok()) return last.error();
+  if (!last.ok())
+    return last.error();
   const int position = static_cast<int>(last->value_or(0)) + 1;
-  if (position > kMaxSlides) return Error{"The slider holds at most 20 pictures", ""};
+  if (position > kMaxSlides)
+    return Error{"The slider holds at most 20 pictures", ""};
   const std::string name = SlideImageName(position);
-  if (Status s = markets::StoreImage(db, name, png); !s.ok()) return s.error();
+  if (Status s = markets::StoreImage(db, name, png); !s.ok())
+    return s.error();
   Result<int> added = db.Run("INSERT INTO slides (position, image) VALUES (?, ?)", position, name);
-  if (!added.ok()) return added.error();
+  if (!added.ok())
+    return added.error();
   return position;
 }
 
 Result<std::vector<std::string>> ListSlides(Database& db) {
   return markets::CollectRows(db.Query("SELECT image FROM slides ORDER BY position"),
-                             [](const Statement& row) { return row.Text(0); });
+                              [](const Statement& row) { return row.Text(0); });
 }
 
 }  // namespace server::inbox

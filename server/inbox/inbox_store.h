@@ -30,8 +30,11 @@ struct InboxMessage {
 };
 
 // Checks both texts (non-empty UTF-8 within their caps).
-Result<int64_t> AddMessage(Database& db, UserId user, std::string_view title,
-                           std::string_view body, int64_t sent_at);
+Result<int64_t> AddMessage(Database& db,
+                           UserId user,
+                           std::string_view title,
+                           std::string_view body,
+                           int64_t sent_at);
 // Oldest first.
 Result<std::vector<InboxMessage>> ListMessages(Database& db, UserId user);
 // Returns how many were deleted.

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "server/core/database.h"
-#include "server/core/router.h"
 #include "server/core/result.h"
+#include "server/core/router.h"
 
 namespace server::markets {
 

@@ -18,12 +18,15 @@ template <typename ReadRow>
 auto CollectRows(Result<Statement> rows, ReadRow read)
     -> Result<std::vector<std::invoke_result_t<ReadRow, const Statement&>>> {
   using Value = std::invoke_result_t<ReadRow, const Statement&>;
-  if (!rows.ok()) return rows.error();
+  if (!rows.ok())
+    return rows.error();
   std::vector<Value> values;
   while (true) {
     Result<bool> row = rows->Step();
-    if (!row.ok()) return row.error();
-    if (!*row) return values;
+    if (!row.ok())
+      return row.error();
+    if (!*row)
+      return values;
     values.push_back(read(*rows));
   }
 }

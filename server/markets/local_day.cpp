@@ -17,7 +17,9 @@ std::string IsoDay(std::chrono::year_month_day day) {
   return text;
 }
 
-std::string LocalDay(const ServerClock& clock) { return IsoDay(LocalDate(clock.LocalNow())); }
+std::string LocalDay(const ServerClock& clock) {
+  return IsoDay(LocalDate(clock.LocalNow()));
+}
 
 std::optional<std::chrono::year_month_day> ParseIsoDay(const std::string& text) {
   int y = 0;
@@ -27,7 +29,8 @@ std::optional<std::chrono::year_month_day> ParseIsoDay(const std::string& text) 
     return std::nullopt;
   }
   std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
-  if (!day.ok() || IsoDay(day) != text) return std::nullopt;
+  if (!day.ok() || IsoDay(day) != text)
+    return std::nullopt;
   return day;
 }
 

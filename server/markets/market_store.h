@@ -47,7 +47,9 @@ Result<std::vector<Market>> ListMarkets(Database& db);
 Result<std::optional<Market>> FindMarket(Database& db, int id);
 
 // Checks the name (1 to 60 characters) and both times; returns the new id (count + 1).
-Result<int> AddMarket(Database& db, std::string_view name, std::string_view open_time,
+Result<int> AddMarket(Database& db,
+                      std::string_view name,
+                      std::string_view open_time,
                       std::string_view close_time);
 
 struct MarketEdit {
@@ -61,14 +63,18 @@ Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day)
 // Every market's result of one day, by market id; markets without one are absent.
 Result<std::map<int, DayResult>> ResultsOfDay(Database& db, std::string_view day);
 // Results of one market from `first_day` to `last_day` inclusive, by day.
-Result<std::map<std::string, DayResult>> ResultsBetween(Database& db, int market_id,
+Result<std::map<std::string, DayResult>> ResultsBetween(Database& db,
+                                                        int market_id,
                                                         std::string_view first_day,
                                                         std::string_view last_day);
 
 // Records one half's panna for the day. Refuses an unknown market, a text that is not a
 // panna, a half already declared, and a close result before the open one. The caller
 // owns the transaction (settlement runs in the same one).
-Status DeclareResult(Database& db, int market_id, std::string_view day, MarketHalf half,
+Status DeclareResult(Database& db,
+                     int market_id,
+                     std::string_view day,
+                     MarketHalf half,
                      std::string_view panna);
 
 }  // namespace server::markets

@@ -17,7 +17,7 @@ using std::chrono::sys_days;
 
 struct DemoMarket {
   const char* name;
-  int open_offset;   // minutes from now
+  int open_offset;  // minutes from now
   int close_offset;
 };
 
@@ -68,11 +68,15 @@ std::string DemoPanna(unsigned seed) {
   }
   std::sort(ranks.begin(), ranks.end());
   std::string panna;
-  for (int rank : ranks) panna += static_cast<char>('0' + rank % 10);
+  for (int rank : ranks)
+    panna += static_cast<char>('0' + rank % 10);
   return panna;
 }
 
-Status SeedResults(Database& db, int market_id, sys_days today, bool open_passed,
+Status SeedResults(Database& db,
+                   int market_id,
+                   sys_days today,
+                   bool open_passed,
                    bool close_passed) {
   for (int ago = kPastResultDays; ago >= 0; --ago) {
     const bool is_today = ago == 0;
@@ -80,14 +84,14 @@ Status SeedResults(Database& db, int market_id, sys_days today, bool open_passed
     const unsigned seed = static_cast<unsigned>(market_id * 1000 + ago);
     if (!is_today || open_passed) {
       if (Status s = markets::DeclareResult(db, market_id, day, markets::MarketHalf::kOpen,
-                                   DemoPanna(seed * 2));
+                                            DemoPanna(seed * 2));
           !s.ok()) {
         return s;
       }
     }
     if (!is_today || close_passed) {
       if (Status s = markets::DeclareResult(db, market_id, day, markets::MarketHalf::kClose,
-                                   DemoPanna(seed * 2 + 1));
+                                            DemoPanna(seed * 2 + 1));
           !s.ok()) {
         return s;
       }
@@ -106,19 +110,20 @@ Status SeedMarketsDemo(Database& db, const DemoWorld& world) {
     const std::string open = TimeOfDay(minutes_now + market.open_offset);
     const std::string close = TimeOfDay(minutes_now + market.close_offset);
     Result<int> id = markets::AddMarket(db, market.name, open, close);
-    if (!id.ok()) return id.error();
+    if (!id.ok())
+      return id.error();
     // Today's results exist only for halves whose betting has ended.
-    const bool open_passed = !markets::IsHalfOpen(
-        markets::Market{*id, market.name, open, close}, markets::MarketHalf::kOpen,
-        now.SecondsOfDay());
-    const bool close_passed = !markets::IsHalfOpen(
-        markets::Market{*id, market.name, open, close}, markets::MarketHalf::kClose,
-        now.SecondsOfDay());
-    if (Status s = SeedResults(db, *id, today, open_passed, close_passed); !s.ok()) return s;
+    const bool open_passed = !markets::IsHalfOpen(markets::Market{*id, market.name, open, close},
+                                                  markets::MarketHalf::kOpen, now.SecondsOfDay());
+    const bool close_passed = !markets::IsHalfOpen(markets::Market{*id, market.name, open, close},
+                                                   markets::MarketHalf::kClose, now.SecondsOfDay());
+    if (Status s = SeedResults(db, *id, today, open_passed, close_passed); !s.ok())
+      return s;
   }
   int rule_id = 1;
   for (const char* rule : kRules) {
-    if (Status s = markets::SetRule(db, rule_id++, rule); !s.ok()) return s;
+    if (Status s = markets::SetRule(db, rule_id++, rule); !s.ok())
+      return s;
   }
   return markets::SetPaymentDetails(db, "matka.demo@upi", "Matka Demo");
 }

@@ -17,38 +17,44 @@ constexpr char kUnavailable[] = "Service unavailable, please try again";
 // The market list needs no token: the client asks before and after sign-in alike.
 Reply MarketList(RequestContext& ctx) {
   Result<std::vector<Market>> markets = ListMarkets(ctx.db);
-  if (!markets.ok()) return ctx.Refuse(kUnavailable);
-  Result<std::map<int, DayResult>> results =
-      ResultsOfDay(ctx.db, LocalDay(ctx.clock));
-  if (!results.ok()) return ctx.Refuse(kUnavailable);
+  if (!markets.ok())
+    return ctx.Refuse(kUnavailable);
+  Result<std::map<int, DayResult>> results = ResultsOfDay(ctx.db, LocalDay(ctx.clock));
+  if (!results.ok())
+    return ctx.Refuse(kUnavailable);
 
   JsonArray list;
   for (const Market& market : *markets) {
     auto result = results->find(market.id);
-    list.Add(JsonObject()
-                 .Int("status", kStatusAccepted)
-                 .Int("id", market.id)
-                 .Text("marketname", market.name)
-                 .Text("result", ResultText(result == results->end() ? DayResult{}
-                                                                     : result->second))
-                 .Text("opentime", market.open_time)
-                 .Text("closetime", market.close_time));
+    list.Add(
+        JsonObject()
+            .Int("status", kStatusAccepted)
+            .Int("id", market.id)
+            .Text("marketname", market.name)
+            .Text("result", ResultText(result == results->end() ? DayResult{} : result->second))
+            .Text("opentime", market.open_time)
+            .Text("closetime", market.close_time));
   }
   return ArrayReply(list);
 }
 
 Reply Calendar(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<int64_t> market_id = ctx.form.Integer("calendar", 1, 1'000'000);
-  if (!market_id.ok()) return ctx.Refuse(market_id.error().message);
+  if (!market_id.ok())
+    return ctx.Refuse(market_id.error().message);
   Result<std::optional<Market>> market = FindMarket(ctx.db, static_cast<int>(*market_id));
-  if (!market.ok()) return ctx.Refuse(kUnavailable);
-  if (!market->has_value()) return ctx.Refuse("Market not found");
+  if (!market.ok())
+    return ctx.Refuse(kUnavailable);
+  if (!market->has_value())
+    return ctx.Refuse("Market not found");
 
   Result<std::vector<CalendarWeek>> weeks =
       BuildResultCalendar(ctx.db, (*market)->id, LocalDate(ctx.clock.LocalNow()));
-  if (!weeks.ok()) return ctx.Refuse(kUnavailable);
+  if (!weeks.ok())
+    return ctx.Refuse(kUnavailable);
   JsonArray data;
   for (const CalendarWeek& week : *weeks) {
     JsonObject row;
@@ -64,7 +70,8 @@ Reply Calendar(RequestContext& ctx) {
 
 Reply GameMenu(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "Token");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   JsonArray menu;
   for (const games::GameType& type : games::GameTypes()) {
     menu.Add(JsonObject()
@@ -80,9 +87,11 @@ Reply GameMenu(RequestContext& ctx) {
 // that the client finds no rule list in it rather than an empty rule.
 Reply Rules(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "Token");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<std::vector<GameRule>> rules = ListRules(ctx.db);
-  if (!rules.ok()) return ctx.Refuse(kUnavailable);
+  if (!rules.ok())
+    return ctx.Refuse(kUnavailable);
   JsonArray list;
   for (const GameRule& rule : *rules) {
     list.Add(JsonObject().Text("id", std::to_string(rule.id)).Text("pannaname", rule.text));
@@ -92,10 +101,13 @@ Reply Rules(RequestContext& ctx) {
 
 Reply PaymentQr(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "Token");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<std::optional<PaymentDetails>> details = LoadPaymentDetails(ctx.db);
-  if (!details.ok()) return ctx.Refuse(kUnavailable);
-  if (!details->has_value()) return ctx.Refuse("Deposits are not available right now");
+  if (!details.ok())
+    return ctx.Refuse(kUnavailable);
+  if (!details->has_value())
+    return ctx.Refuse("Deposits are not available right now");
   return ArrayReply(JsonObject()
                         .Int("status", kStatusAccepted)
                         .Text("UPID", (*details)->upi_id)

@@ -14,8 +14,8 @@ constexpr size_t kMaxUpiChars = 64;
 constexpr size_t kMaxPayeeChars = 60;
 
 bool IsUpiChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '.' || c == '_' || c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '_' || c == '-';
 }
 
 }  // namespace
@@ -28,7 +28,8 @@ Result<std::vector<GameRule>> ListRules(Database& db) {
 }
 
 Status SetRule(Database& db, int id, std::string_view text) {
-  if (id < 1) return Error{"Rule id must be 1 or more", ""};
+  if (id < 1)
+    return Error{"Rule id must be 1 or more", ""};
   if (text.empty() || !IsValidUtf8(text) || CountCodePoints(text) > kMaxRuleChars) {
     return Error{"Rule text must be 1 to 4000 characters of UTF-8", ""};
   }
@@ -36,7 +37,8 @@ Status SetRule(Database& db, int id, std::string_view text) {
       "INSERT INTO game_rules (id, text) VALUES (?, ?)"
       " ON CONFLICT (id) DO UPDATE SET text = excluded.text",
       id, text);
-  if (!stored.ok()) return stored.error();
+  if (!stored.ok())
+    return stored.error();
   return Status::Ok();
 }
 
@@ -53,30 +55,37 @@ bool IsValidUpiId(std::string_view upi_id) {
 }
 
 Status SetPaymentDetails(Database& db, std::string_view upi_id, std::string_view payee_name) {
-  if (!IsValidUpiId(upi_id)) return Error{"UPI id must look like name@bank", ""};
+  if (!IsValidUpiId(upi_id))
+    return Error{"UPI id must look like name@bank", ""};
   if (payee_name.empty() || !IsValidUtf8(payee_name) ||
       CountCodePoints(payee_name) > kMaxPayeeChars) {
     return Error{"Payee name must be 1 to 60 characters", ""};
   }
   std::optional<std::string> png = RenderQrPng(UpiPaymentAddress(upi_id, payee_name));
-  if (!png) return Error{"Could not generate the QR code", ""};
-  if (Status s = StoreImage(db, kPaymentQrImage, *png); !s.ok()) return s;
+  if (!png)
+    return Error{"Could not generate the QR code", ""};
+  if (Status s = StoreImage(db, kPaymentQrImage, *png); !s.ok())
+    return s;
   Result<int> stored = db.Run(
       "INSERT INTO payment_details (singleton, upi_id, payee_name, qr_image) VALUES (1, ?, ?, ?)"
       " ON CONFLICT (singleton) DO UPDATE SET upi_id = excluded.upi_id,"
       " payee_name = excluded.payee_name, qr_image = excluded.qr_image",
       upi_id, payee_name, kPaymentQrImage);
-  if (!stored.ok()) return stored.error();
+  if (!stored.ok())
+    return stored.error();
   return Status::Ok();
 }
 
 Result<std::optional<PaymentDetails>> LoadPaymentDetails(Database& db) {
   Result<Statement> rows =
       db.Query("SELECT upi_id, payee_name, qr_image FROM payment_details WHERE singleton = 1");
-  if (!rows.ok()) return rows.error();
+  if (!rows.ok())
+    return rows.error();
   Result<bool> row = rows->Step();
-  if (!row.ok()) return row.error();
-  if (!*row) return std::optional<PaymentDetails>();
+  if (!row.ok())
+    return row.error();
+  if (!*row)
+    return std::optional<PaymentDetails>();
   return std::optional<PaymentDetails>(PaymentDetails{rows->Text(0), rows->Text(1), rows->Text(2)});
 }
 

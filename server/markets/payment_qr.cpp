@@ -34,15 +34,15 @@ std::string PercentEncode(std::string_view text) {
 }  // namespace
 
 std::string UpiPaymentAddress(std::string_view upi_id, std::string_view payee_name) {
-  return "upi://pay?pa=" + PercentEncode(upi_id) + "&pn=" + PercentEncode(payee_name) +
-         "&cu=INR";
+  return "upi://pay?pa=" + PercentEncode(upi_id) + "&pn=" + PercentEncode(payee_name) + "&cu=INR";
 }
 
 std::optional<std::string> RenderQrPng(std::string_view text) {
   const std::string terminated(text);
   std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
       QRcode_encodeString8bit(terminated.c_str(), 0, QR_ECLEVEL_M), &QRcode_free);
-  if (!code) return std::nullopt;
+  if (!code)
+    return std::nullopt;
 
   const int modules = code->width + 2 * kQuietModules;
   RasterImage image;
@@ -52,7 +52,8 @@ std::optional<std::string> RenderQrPng(std::string_view text) {
   for (int y = 0; y < code->width; ++y) {
     for (int x = 0; x < code->width; ++x) {
       // Bit 0 of each module byte is the colour: 1 is dark.
-      if ((code->data[y * code->width + x] & 1) == 0) continue;
+      if ((code->data[y * code->width + x] & 1) == 0)
+        continue;
       for (int dy = 0; dy < kModulePixels; ++dy) {
         const int row = (y + kQuietModules) * kModulePixels + dy;
         auto* start = &image.pixels[static_cast<size_t>(row) * image.width +

@@ -11,7 +11,8 @@ std::optional<std::string> EncodePng(const RasterImage& image) {
     return std::nullopt;
   }
   const size_t row_bytes = static_cast<size_t>(image.width) * image.channels;
-  if (image.pixels.size() != row_bytes * image.height) return std::nullopt;
+  if (image.pixels.size() != row_bytes * image.height)
+    return std::nullopt;
 
   png_image header;
   std::memset(&header, 0, sizeof header);

@@ -14,7 +14,7 @@ namespace server::markets {
 struct RasterImage {
   int width = 0;
   int height = 0;
-  int channels = 1;  // 1: grey, 3: RGB
+  int channels = 1;             // 1: grey, 3: RGB
   std::vector<uint8_t> pixels;  // rows top to bottom, width * channels bytes each
 };
 

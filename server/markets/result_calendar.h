@@ -20,13 +20,14 @@ namespace server::markets {
 inline constexpr int kMaxCalendarWeeks = 52;
 
 struct CalendarWeek {
-  std::string time;                // "dd-mm-yyyy-dd-mm-yyyy", first and last day of the week
+  std::string time;                 // "dd-mm-yyyy-dd-mm-yyyy", first and last day of the week
   std::array<std::string, 7> days;  // Monday first
 };
 
 // Cells: the full result, "123-6" with only the open half, "***" for a past day without
 // a result and empty text for days after `today`. Oldest week first.
-Result<std::vector<CalendarWeek>> BuildResultCalendar(Database& db, int market_id,
+Result<std::vector<CalendarWeek>> BuildResultCalendar(Database& db,
+                                                      int market_id,
                                                       std::chrono::year_month_day today);
 
 }  // namespace server::markets

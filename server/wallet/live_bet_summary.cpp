@@ -13,10 +13,13 @@ Result<LiveBetSummary> ReadLiveBetSummary(Database& db, UserId user, std::string
       " WHERE l.user_id = ?1 AND l.day = ?2"
       " GROUP BY latest.market_id",
       user, day);
-  if (!rows.ok()) return rows.error();
+  if (!rows.ok())
+    return rows.error();
   Result<bool> row = rows->Step();
-  if (!row.ok()) return row.error();
-  if (!*row) return LiveBetSummary{};
+  if (!row.ok())
+    return row.error();
+  if (!*row)
+    return LiveBetSummary{};
   return LiveBetSummary{rows->Text(0), rows->Int(1), rows->Int(2)};
 }
 

@@ -13,25 +13,29 @@ constexpr char kUnavailable[] = "Service unavailable, please try again";
 
 Reply WalletAtStart(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<Balances> balances = ReadBalances(ctx.db, *user);
-  if (!balances.ok()) return ctx.Refuse(kUnavailable);
+  if (!balances.ok())
+    return ctx.Refuse(kUnavailable);
   return ArrayReply(WalletDataApiReply(*balances));
 }
 
 Reply WalletRefresh(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok()) return TokenRefusal(ctx.shape);
+  if (!user.ok())
+    return TokenRefusal(ctx.shape);
   Result<Balances> balances = ReadBalances(ctx.db, *user);
-  if (!balances.ok()) return ctx.Refuse(kUnavailable);
-  Result<LiveBetSummary> live = ReadLiveBetSummary(
-      ctx.db, *user, markets::LocalDay(ctx.clock));
-  if (!live.ok()) return ctx.Refuse(kUnavailable);
-  return ArrayReply(WalletDataReply(*balances)
-                        .Object("bets", JsonObject()
-                                            .Text("market_name", live->market_name)
-                                            .Money("total_bet", live->total_bet)
-                                            .Money("total_win", live->total_win)));
+  if (!balances.ok())
+    return ctx.Refuse(kUnavailable);
+  Result<LiveBetSummary> live = ReadLiveBetSummary(ctx.db, *user, markets::LocalDay(ctx.clock));
+  if (!live.ok())
+    return ctx.Refuse(kUnavailable);
+  return ArrayReply(
+      WalletDataReply(*balances).Object("bets", JsonObject()
+                                                    .Text("market_name", live->market_name)
+                                                    .Money("total_bet", live->total_bet)
+                                                    .Money("total_win", live->total_win)));
 }
 
 }  // namespace

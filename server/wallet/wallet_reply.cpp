@@ -7,7 +7,8 @@ namespace {
 
 // The two records spell the winnings key differently; the client reads each by its
 // exact name.
-JsonObject BalancesReply(const Balances& balances, std::string_view winnings_key,
+JsonObject BalancesReply(const Balances& balances,
+                         std::string_view winnings_key,
                          std::string_view message) {
   JsonObject reply;
   reply.Int("status", kStatusAccepted)

@@ -11,7 +11,9 @@ struct FilterCase {
   std::optional<BetFilter> expected;
 };
 
-constexpr uint32_t Bit(int n) { return 1u << n; }
+constexpr uint32_t Bit(int n) {
+  return 1u << n;
+}
 
 // Every text the history screen can build parses to the filter it means; anything else is
 // refused whole.
@@ -19,7 +21,8 @@ TEST(BetFilterTest, AcceptsExactlyTheScreensClauseForms) {
   const FilterCase cases[] = {
       {"empty means no filter", "", BetFilter{}},
       {"open half", " AND `openclose`='1'", BetFilter{Bit(1), 0, {}}},
-      {"both halves", " AND `openclose`='1' AND `openclose`='2'", BetFilter{Bit(1) | Bit(2), 0, {}}},
+      {"both halves", " AND `openclose`='1' AND `openclose`='2'",
+       BetFilter{Bit(1) | Bit(2), 0, {}}},
       {"three states", " AND `status`='1' AND `status`='2' AND `status`='0'",
        BetFilter{0, Bit(0) | Bit(1) | Bit(2), {}}},
       {"toggles 1 and 4 with markets 3 and 7",

@@ -6,17 +6,18 @@ namespace server::history {
 namespace {
 
 using catalog_testing::CatalogServer;
+using catalog_testing::IntOf;
 using catalog_testing::Json;
+using catalog_testing::NumberOf;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
-using catalog_testing::NumberOf;
-using catalog_testing::IntOf;
 using BetLine = CatalogServer::BetLine;
 
 // Refusals made before the endpoint runs (a body the form decoder rejects) carry no list.
 size_t LineCount(const Json& json) {
   simdjson::dom::array lines;
-  if (json.root()["MarketdataHistroy"].get_array().get(lines) != simdjson::SUCCESS) return 0;
+  if (json.root()["MarketdataHistroy"].get_array().get(lines) != simdjson::SUCCESS)
+    return 0;
   return lines.size();
 }
 
@@ -41,8 +42,13 @@ class HistoryEndpointsTest : public ::testing::Test {
 
 // Each history line carries the record's keys with their wire types.
 TEST_F(HistoryEndpointsTest, LinesCarryTheRecordKeysAndTypes) {
-  server_.AddBetLine(user_, BetLine{.market_id = 3, .half = 2, .game_type = 2, .number = "05",
-                                    .amount = 5050, .status = 1, .winning = Rupees(475)});
+  server_.AddBetLine(user_, BetLine{.market_id = 3,
+                                    .half = 2,
+                                    .game_type = 2,
+                                    .number = "05",
+                                    .amount = 5050,
+                                    .status = 1,
+                                    .winning = Rupees(475)});
   Json json = Fetch("");
   EXPECT_EQ(IntOf(json.root(), "status"), 1);
   simdjson::dom::element line = json.root()["MarketdataHistroy"].at(0).value_unsafe();
@@ -92,7 +98,8 @@ TEST_F(HistoryEndpointsTest, FilterClausesNarrowTheList) {
       {.market_id = 5, .half = 1, .status = 1, .winning = Rupees(1500)},
       {.market_id = 5, .half = 2, .status = 0},
   };
-  for (const BetLine& line : lines) server_.AddBetLine(user_, line);
+  for (const BetLine& line : lines)
+    server_.AddBetLine(user_, line);
   server_.AddBetLine(server_.AddUser("9000000002"), BetLine{.market_id = 3});
 
   struct Case {
@@ -143,7 +150,8 @@ TEST_F(HistoryEndpointsTest, RefusesBadInputWithoutChangingState) {
     EXPECT_FALSE(TextOf(json.root(), "message").empty()) << c.name;
     EXPECT_EQ(LineCount(json), 0u) << c.name;
   }
-  Json missing_token = Json::Parse(server_.Post("mybirds.php", {{"mysqlQuery", ""}, {"page", "1"}}).body);
+  Json missing_token =
+      Json::Parse(server_.Post("mybirds.php", {{"mysqlQuery", ""}, {"page", "1"}}).body);
   EXPECT_EQ(IntOf(missing_token.root(), "status"), 0);
   EXPECT_EQ(LineCount(missing_token), 0u);
   EXPECT_EQ(LineCount(Fetch("")), 1u);

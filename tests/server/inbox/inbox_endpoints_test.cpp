@@ -11,10 +11,10 @@ namespace server::inbox {
 namespace {
 
 using catalog_testing::CatalogServer;
+using catalog_testing::IntOf;
 using catalog_testing::Json;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
-using catalog_testing::IntOf;
 
 class InboxTest : public ::testing::Test {
  protected:
@@ -68,8 +68,8 @@ TEST_F(InboxTest, SendsListsAndDeletesPerUser) {
 // deletion, and no message is deleted.
 TEST_F(InboxTest, RefusesBadTokensWithoutDeleting) {
   ASSERT_TRUE(AddMessage(server_.db(), alice_.id, "Keep", "me", 0).ok());
-  for (const testing::Fields& fields :
-       {testing::Fields{}, testing::Fields{{"token", "bad"}}, testing::Fields{{"Token", alice_.token}}}) {
+  for (const testing::Fields& fields : {testing::Fields{}, testing::Fields{{"token", "bad"}},
+                                        testing::Fields{{"Token", alice_.token}}}) {
     Json mails = Json::Parse(server_.Post("getmail.php", fields).body);
     EXPECT_FALSE(TextOf(mails.Only(), "error").empty());
     Json deleted = Json::Parse(server_.Post("deletemail.php", fields).body);

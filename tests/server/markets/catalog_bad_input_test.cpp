@@ -30,7 +30,8 @@ const Endpoint kEndpoints[] = {
 // The status of a reply in either shape: the object's, or the one element's.
 int64_t StatusOf(const Json& json) {
   simdjson::dom::element reply = json.root();
-  if (reply.is_array()) reply = json.Only();
+  if (reply.is_array())
+    reply = json.Only();
   int64_t status = -1;
   EXPECT_EQ(reply["status"].get_int64().get(status), simdjson::SUCCESS);
   std::string_view message;

@@ -22,7 +22,8 @@ TEST(MarketStoreTest, FormatsResultTextsFromDeclaredPannas) {
       {"both halves", {"123", "459"}, "123-68-459"},
       {"zero counts as ten in the panna", {"190", "000"}, "190-00-000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultText(c.input), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(ResultText(c.input), c.expected) << c.name;
 }
 
 // A half takes bets strictly until its time: at 10:00:00 a 10:00 market is closed.
@@ -44,10 +45,8 @@ TEST(MarketStoreTest, AddAndEditKeepIdsDenseAndCheckFields) {
     const char* name;
     std::string market_name, open, close;
   } refused[] = {
-      {"empty name", "", "09:00", "10:00"},
-      {"long name", std::string(61, 'x'), "09:00", "10:00"},
-      {"hour 24", "X", "24:00", "10:00"},
-      {"no leading zero", "X", "9:00", "10:00"},
+      {"empty name", "", "09:00", "10:00"},  {"long name", std::string(61, 'x'), "09:00", "10:00"},
+      {"hour 24", "X", "24:00", "10:00"},    {"no leading zero", "X", "9:00", "10:00"},
       {"seconds", "X", "09:00:00", "10:00"},
   };
   for (const Case& c : refused) {
@@ -71,7 +70,8 @@ TEST(MarketStoreTest, DeclaresEachHalfOnceOpenFirst) {
   const char* day = "2026-12-22";
   EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kClose, "459").ok());
   for (const char* not_panna : {"321", "012", "12", "1234", "12a", ""}) {
-    EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, not_panna).ok()) << not_panna;
+    EXPECT_FALSE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, not_panna).ok())
+        << not_panna;
   }
   EXPECT_FALSE(DeclareResult(server.db(), 2, day, MarketHalf::kOpen, "123").ok());
   ASSERT_TRUE(DeclareResult(server.db(), 1, day, MarketHalf::kOpen, "123").ok());
@@ -90,8 +90,8 @@ TEST(OperatorContentTest, ChecksUpiIdsAndPayeeNames) {
   for (const char* good : {"operator@upi", "a.b-c_d@okaxis", "9876543210@ybl"}) {
     EXPECT_TRUE(IsValidUpiId(good)) << good;
   }
-  for (const char* bad : {"", "@upi", "operator@", "op@@upi", "op erator@upi", "op@upi&x=1",
-                          "op@upi\n"}) {
+  for (const char* bad :
+       {"", "@upi", "operator@", "op@@upi", "op erator@upi", "op@upi&x=1", "op@upi\n"}) {
     EXPECT_FALSE(IsValidUpiId(bad)) << bad;
   }
   CatalogServer server;

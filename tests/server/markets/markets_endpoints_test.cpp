@@ -8,10 +8,10 @@ namespace server::markets {
 namespace {
 
 using catalog_testing::CatalogServer;
-using catalog_testing::Json;
-using catalog_testing::TextOf;
 using catalog_testing::IntOf;
+using catalog_testing::Json;
 using catalog_testing::TestUser;
+using catalog_testing::TextOf;
 
 // The day's markets come in id order with HH:mm times and today's result texts only.
 TEST(MarketsEndpointsTest, MarketListShowsTodaysResultsInIdOrder) {
@@ -56,8 +56,8 @@ TEST(MarketsEndpointsTest, CalendarGivesWeeksFromTheFirstResult) {
   }
   ASSERT_TRUE(DeclareResult(server.db(), 1, "2026-12-16", MarketHalf::kOpen, "127").ok());
 
-  Json json = Json::Parse(
-      server.Post("calendar.php", {{"verToken", user.token}, {"calendar", "1"}}).body);
+  Json json =
+      Json::Parse(server.Post("calendar.php", {{"verToken", user.token}, {"calendar", "1"}}).body);
   EXPECT_EQ(IntOf(json.root(), "status"), 1);
   simdjson::dom::array weeks;
   ASSERT_EQ(json.root()["data"].get_array().get(weeks), simdjson::SUCCESS);
@@ -80,8 +80,8 @@ TEST(MarketsEndpointsTest, CalendarRefusesBadRequestsWithoutData) {
   CatalogServer server;
   TestUser user = server.AddUser("9000000001");
   server.AddMarket("Kalyan", "09:30", "11:30");
-  Json empty = Json::Parse(
-      server.Post("calendar.php", {{"verToken", user.token}, {"calendar", "1"}}).body);
+  Json empty =
+      Json::Parse(server.Post("calendar.php", {{"verToken", user.token}, {"calendar", "1"}}).body);
   EXPECT_EQ(simdjson::to_string(empty.root()["data"]), "[]");
 
   struct Case {

@@ -6,15 +6,19 @@ namespace server::wallet {
 namespace {
 
 using catalog_testing::CatalogServer;
+using catalog_testing::IntOf;
 using catalog_testing::Json;
+using catalog_testing::NumberOf;
 using catalog_testing::TestUser;
 using catalog_testing::TextOf;
-using catalog_testing::IntOf;
-using catalog_testing::NumberOf;
 using BetLine = CatalogServer::BetLine;
 
-void SetBalances(CatalogServer& server, const TestUser& user, Paise deposit, Paise winnings,
-                 Paise unclear, Paise at_stake) {
+void SetBalances(CatalogServer& server,
+                 const TestUser& user,
+                 Paise deposit,
+                 Paise winnings,
+                 Paise unclear,
+                 Paise at_stake) {
   ASSERT_TRUE(server.db()
                   .Run("UPDATE users SET deposit_paise = ?, winnings_paise = ?, unclear_paise = ?,"
                        " at_stake_paise = ? WHERE id = ?",
@@ -60,8 +64,8 @@ TEST(WalletEndpointsTest, LiveBetSummaryCoversTheLatestMarketToday) {
 
   server.AddBetLine(user, BetLine{.market_id = 2, .amount = Rupees(500), .day = "2026-12-21"});
   server.AddBetLine(user, BetLine{.market_id = 1, .amount = Rupees(70)});
-  server.AddBetLine(user, BetLine{.market_id = 2, .amount = Rupees(300), .status = 1,
-                                  .winning = Rupees(350)});
+  server.AddBetLine(
+      user, BetLine{.market_id = 2, .amount = Rupees(300), .status = 1, .winning = Rupees(350)});
   server.AddBetLine(user, BetLine{.market_id = 2, .amount = Rupees(200), .status = 2});
   server.AddBetLine(other, BetLine{.market_id = 2, .amount = Rupees(900)});
 
@@ -76,9 +80,13 @@ TEST(WalletEndpointsTest, LiveBetSummaryCoversTheLatestMarketToday) {
 TEST(WalletEndpointsTest, RefusesMissingUnknownAndExpiredTokens) {
   CatalogServer server;
   TestUser user = server.AddUser("9000000001");
-  ASSERT_TRUE(server.db().Run("UPDATE sessions SET expires_at = ?", server.clock().NowUnixSeconds()).ok());
-  const testing::Fields cases[] = {{}, {{"verToken", ""}}, {{"verToken", "x"}},
-                                   {{"verToken", user.token}}, {{"Token", user.token}}};
+  ASSERT_TRUE(
+      server.db().Run("UPDATE sessions SET expires_at = ?", server.clock().NowUnixSeconds()).ok());
+  const testing::Fields cases[] = {{},
+                                   {{"verToken", ""}},
+                                   {{"verToken", "x"}},
+                                   {{"verToken", user.token}},
+                                   {{"Token", user.token}}};
   for (const char* endpoint : {"livewalletdata.php", "livewallet.php"}) {
     for (const testing::Fields& fields : cases) {
       Json json = Json::Parse(server.Post(endpoint, fields).body);

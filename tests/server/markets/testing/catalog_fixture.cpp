@@ -27,8 +27,8 @@ void RegisterCatalog(Router& router, const ServerEnvironment& env) {
 
 std::vector<Migration> CatalogMigrations() {
   std::vector<Migration> all;
-  for (auto list : {CoreMigrations, AccountsMigrations, MarketsMigrations, BetsMigrations,
-                    InboxMigrations}) {
+  for (auto list :
+       {CoreMigrations, AccountsMigrations, MarketsMigrations, BetsMigrations, InboxMigrations}) {
     std::vector<Migration> part = list();
     all.insert(all.end(), part.begin(), part.end());
   }
@@ -49,7 +49,8 @@ TestUser CatalogServer::AddUser(const std::string& mobile, Paise deposit) {
   return TestUser{id, token.ok() ? *token : ""};
 }
 
-int CatalogServer::AddMarket(const std::string& name, const std::string& open,
+int CatalogServer::AddMarket(const std::string& name,
+                             const std::string& open,
                              const std::string& close) {
   Result<int> id = markets::AddMarket(db(), name, open, close);
   EXPECT_TRUE(id.ok()) << (id.ok() ? "" : id.error().message);
@@ -93,9 +94,11 @@ simdjson::dom::element Json::Only() const {
 
 std::string TextOf(simdjson::dom::element object, const char* key) {
   simdjson::dom::element value;
-  if (object[key].get(value) != simdjson::SUCCESS) return "<missing>";
+  if (object[key].get(value) != simdjson::SUCCESS)
+    return "<missing>";
   std::string_view text;
-  if (value.get_string().get(text) != simdjson::SUCCESS) return "<not text>";
+  if (value.get_string().get(text) != simdjson::SUCCESS)
+    return "<not text>";
   return std::string(text);
 }
 
