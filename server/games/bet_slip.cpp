@@ -90,7 +90,9 @@ Result<ValidatedBet> ValidateGharaLinks(const GameType& type, std::string_view s
     MarketHalf on{*start_market, link.close == "0" ? Half::kOpen : Half::kClose};
     MarketHalf link_on{*linked_market, link.close1 == 1 ? Half::kOpen : Half::kClose};
     if (link_on == on) return bad;
-    bet.lines.push_back({on, start->text, start->value, 0, link_on, linked->text});
+    // The history shows a link as both its numbers ("123-789").
+    bet.lines.push_back({on, start->text + "-" + linked->text, start->value, 0, link_on,
+                         linked->text});
     for (const MarketHalf& half : {on, link_on}) {
       if (std::find(bet.halves.begin(), bet.halves.end(), half) == bet.halves.end()) {
         bet.halves.push_back(half);

@@ -26,7 +26,7 @@ inline constexpr Paise kMinRangeAmount = Rupees(10);
 // One number on one market-half: what is stored and later settled.
 struct PlacedLine {
   MarketHalf on;
-  std::string number;
+  std::string number;  // as kept (number_rules.h); a ghara link shows both: "123-789"
   int64_t number_value = 0;
   Paise amount = 0;
   // Ghara lines: the market-half and number tied to the start number.

@@ -118,6 +118,7 @@ TEST(BetSlipTest, GharaLinksShareTheStakeSent) {
   EXPECT_EQ(bet->lines[0].amount, Rupees(10));
   EXPECT_EQ(bet->lines[0].link_on, (MarketHalf{3, Half::kClose}));
   EXPECT_EQ(bet->lines[1].link_number, "789");
+  EXPECT_EQ(bet->lines[1].number, "123-789");
   EXPECT_EQ(bet->halves.size(), 3u);
   EXPECT_EQ(ValidateGharaBet(20, kGhara, {3, Half::kOpen}, Rupees(8)).error().message,
             "Minimum bet amount is 5");
