@@ -23,8 +23,16 @@ struct HistoryRow {
   std::string time;
   float winning = 0;
 };
-MATKA_JSON_FIELDS(HistoryRow, status, marketname, amount, panna, number, numberstring, opneclose,
-                  time, winning)
+MATKA_JSON_FIELDS(HistoryRow,
+                  status,
+                  marketname,
+                  amount,
+                  panna,
+                  number,
+                  numberstring,
+                  opneclose,
+                  time,
+                  winning)
 
 constexpr int kRecords = 10000;
 
@@ -33,15 +41,24 @@ std::string MakeReply() {
   writer.BeginArray();
   for (int i = 0; i < kRecords; ++i) {
     writer.BeginObject()
-        .Key("status").Int(1)
-        .Key("marketname").String(i % 2 ? "KALYAN MORNING" : "MILAN DAY")
-        .Key("amount").String(std::to_string(10 + i % 90))
-        .Key("panna").Int(1 + i % 26)
-        .Key("number").Int(i % 1000)
-        .Key("numberstring").String(std::to_string(i % 1000))
-        .Key("opneclose").Int(1 + i % 2)
-        .Key("time").String("2024-05-01 10:20:30")
-        .Key("winning").Double(i % 7 ? 0 : 95.5)
+        .Key("status")
+        .Int(1)
+        .Key("marketname")
+        .String(i % 2 ? "KALYAN MORNING" : "MILAN DAY")
+        .Key("amount")
+        .String(std::to_string(10 + i % 90))
+        .Key("panna")
+        .Int(1 + i % 26)
+        .Key("number")
+        .Int(i % 1000)
+        .Key("numberstring")
+        .String(std::to_string(i % 1000))
+        .Key("opneclose")
+        .Int(1 + i % 2)
+        .Key("time")
+        .String("2024-05-01 10:20:30")
+        .Key("winning")
+        .Double(i % 7 ? 0 : 95.5)
         .EndObject();
   }
   writer.EndArray();

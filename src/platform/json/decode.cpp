@@ -91,8 +91,7 @@ std::optional<Number> ReadNumber(const Element& value,
     case element_type::INT64:
       return Number{.kind = Number::Kind::kInt, .int_value = element.get_int64().value_unsafe()};
     case element_type::UINT64:
-      return Number{.kind = Number::Kind::kUint,
-                    .uint_value = element.get_uint64().value_unsafe()};
+      return Number{.kind = Number::Kind::kUint, .uint_value = element.get_uint64().value_unsafe()};
     case element_type::DOUBLE:
       return Number{.kind = Number::Kind::kDouble,
                     .double_value = element.get_double().value_unsafe()};
@@ -310,10 +309,7 @@ T& MemberAt(void* record, std::size_t offset) {
   return *reinterpret_cast<T*>(static_cast<char*>(record) + offset);
 }
 
-void ReadField(const FieldBinding& field,
-               void* record,
-               const Element& value,
-               const KeyPath& path) {
+void ReadField(const FieldBinding& field, void* record, const Element& value, const KeyPath& path) {
   switch (field.kind) {
     case FieldKind::kBool:
       return ReadValue(value, path, MemberAt<bool>(record, field.offset));

@@ -45,8 +45,7 @@ std::string DecodeText(std::string_view text,
 }  // namespace internal
 
 template <typename T>
-  requires JsonRecord<T> || internal::IsVector<T>::value
-Decoded<T> Decode(std::string_view text) {
+requires JsonRecord<T> || internal::IsVector<T>::value Decoded<T> Decode(std::string_view text) {
   T value{};
   std::vector<std::string> warnings;
   std::string error = internal::DecodeText(

@@ -172,13 +172,15 @@ void WriteValue(JsonWriter& writer, const T& value) {
 template <auto kMember>
 constexpr FieldBinding Field(std::string_view key) {
   using Record = typename internal::MemberOf<kMember>::Record;
-  return FieldBinding{
-      .key = key,
-      .read = [](void* record, const Element& value,
-                 const KeyPath& path) { ReadInto(value, path, static_cast<Record*>(record)->*kMember); },
-      .write = [](const void* record, JsonWriter& writer) {
-        WriteValue(writer, static_cast<const Record*>(record)->*kMember);
-      }};
+  return FieldBinding{.key = key,
+                      .read =
+                          [](void* record, const Element& value, const KeyPath& path) {
+                            ReadInto(value, path, static_cast<Record*>(record)->*kMember);
+                          },
+                      .write =
+                          [](const void* record, JsonWriter& writer) {
+                            WriteValue(writer, static_cast<const Record*>(record)->*kMember);
+                          }};
 }
 
 // The same, with the member's offset in the record (offsetof), which lets the decoder read
@@ -195,16 +197,16 @@ constexpr FieldBinding Field(std::string_view key, std::size_t offset) {
 
 // MATKA_JSON_FIELDS(Type, member, (member, "key"), ...) defines JsonFields(const Type*) at
 // namespace scope beside the record. Members are written out in the order given.
-#define MATKA_JSON_FIELDS(Type, ...)                                             \
-  [[maybe_unused]] inline std::span<const ::platform::json::FieldBinding>        \
-  JsonFields(const Type*) {                                                      \
-    static constexpr ::platform::json::FieldBinding kFields[] = {                \
-        MATKA_JSON_INTERNAL_FOR_EACH(MATKA_JSON_INTERNAL_ENTRY, Type, __VA_ARGS__)}; \
-    return kFields;                                                              \
+#define MATKA_JSON_FIELDS(Type, ...)                                                  \
+  [[maybe_unused]] inline std::span<const ::platform::json::FieldBinding> JsonFields( \
+      const Type*) {                                                                  \
+    static constexpr ::platform::json::FieldBinding kFields[] = {                     \
+        MATKA_JSON_INTERNAL_FOR_EACH(MATKA_JSON_INTERNAL_ENTRY, Type, __VA_ARGS__)};  \
+    return kFields;                                                                   \
   }
 
 // An entry is either a bare member name (key = name) or a parenthesised (member, "key") pair.
-#define MATKA_JSON_INTERNAL_ENTRY(Type, entry)                                   \
+#define MATKA_JSON_INTERNAL_ENTRY(Type, entry)                                            \
   MATKA_JSON_INTERNAL_CAT(MATKA_JSON_INTERNAL_ENTRY_, MATKA_JSON_INTERNAL_IS_PAIR(entry)) \
   (Type, entry)
 #define MATKA_JSON_INTERNAL_ENTRY_0(Type, member) \
@@ -229,14 +231,17 @@ constexpr FieldBinding Field(std::string_view key, std::size_t offset) {
 #define MATKA_JSON_INTERNAL_FOR_EACH(macro, Type, ...) \
   __VA_OPT__(MATKA_JSON_INTERNAL_EXPAND(MATKA_JSON_INTERNAL_FOR_EACH_I(macro, Type, __VA_ARGS__)))
 #define MATKA_JSON_INTERNAL_FOR_EACH_I(macro, Type, entry, ...) \
-  macro(Type, entry)                                            \
-      __VA_OPT__(MATKA_JSON_INTERNAL_FOR_EACH_AGAIN MATKA_JSON_INTERNAL_PARENS(macro, Type, __VA_ARGS__))
+  macro(Type, entry) __VA_OPT__(                                \
+      MATKA_JSON_INTERNAL_FOR_EACH_AGAIN MATKA_JSON_INTERNAL_PARENS(macro, Type, __VA_ARGS__))
 #define MATKA_JSON_INTERNAL_FOR_EACH_AGAIN() MATKA_JSON_INTERNAL_FOR_EACH_I
 #define MATKA_JSON_INTERNAL_PARENS ()
-#define MATKA_JSON_INTERNAL_EXPAND(...) \
-  MATKA_JSON_INTERNAL_EXPAND3(MATKA_JSON_INTERNAL_EXPAND3(MATKA_JSON_INTERNAL_EXPAND3(MATKA_JSON_INTERNAL_EXPAND3(__VA_ARGS__))))
-#define MATKA_JSON_INTERNAL_EXPAND3(...) \
-  MATKA_JSON_INTERNAL_EXPAND2(MATKA_JSON_INTERNAL_EXPAND2(MATKA_JSON_INTERNAL_EXPAND2(MATKA_JSON_INTERNAL_EXPAND2(__VA_ARGS__))))
-#define MATKA_JSON_INTERNAL_EXPAND2(...) \
-  MATKA_JSON_INTERNAL_EXPAND1(MATKA_JSON_INTERNAL_EXPAND1(MATKA_JSON_INTERNAL_EXPAND1(MATKA_JSON_INTERNAL_EXPAND1(__VA_ARGS__))))
+#define MATKA_JSON_INTERNAL_EXPAND(...)                    \
+  MATKA_JSON_INTERNAL_EXPAND3(MATKA_JSON_INTERNAL_EXPAND3( \
+      MATKA_JSON_INTERNAL_EXPAND3(MATKA_JSON_INTERNAL_EXPAND3(__VA_ARGS__))))
+#define MATKA_JSON_INTERNAL_EXPAND3(...)                   \
+  MATKA_JSON_INTERNAL_EXPAND2(MATKA_JSON_INTERNAL_EXPAND2( \
+      MATKA_JSON_INTERNAL_EXPAND2(MATKA_JSON_INTERNAL_EXPAND2(__VA_ARGS__))))
+#define MATKA_JSON_INTERNAL_EXPAND2(...)                   \
+  MATKA_JSON_INTERNAL_EXPAND1(MATKA_JSON_INTERNAL_EXPAND1( \
+      MATKA_JSON_INTERNAL_EXPAND1(MATKA_JSON_INTERNAL_EXPAND1(__VA_ARGS__))))
 #define MATKA_JSON_INTERNAL_EXPAND1(...) __VA_ARGS__

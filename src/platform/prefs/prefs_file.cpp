@@ -79,7 +79,8 @@ bool EnsureFolder(const std::filesystem::path& folder) {
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
-  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
@@ -202,13 +203,14 @@ std::optional<PrefsMap> PrefsFile::Parse(std::string_view text, std::string* rea
     if (entry.value.get(fields) != simdjson::SUCCESS ||
         fields["type"].get(type_name) != simdjson::SUCCESS ||
         !(type = PrefsTypeFromName(type_name)) || fields["value"].get(value) != simdjson::SUCCESS) {
-      *reason = "key \"" + std::string(entry.key) + "\" is not an object with a known type and a value";
+      *reason =
+          "key \"" + std::string(entry.key) + "\" is not an object with a known type and a value";
       return std::nullopt;
     }
     std::optional<PrefsValue> parsed = ParseValue(*type, value);
     if (!parsed) {
-      *reason = "key \"" + std::string(entry.key) + "\" does not hold a valid " +
-                std::string(type_name);
+      *reason =
+          "key \"" + std::string(entry.key) + "\" does not hold a valid " + std::string(type_name);
       return std::nullopt;
     }
     values.insert_or_assign(std::string(entry.key), std::move(*parsed));

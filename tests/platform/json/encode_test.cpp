@@ -84,9 +84,15 @@ TEST(JsonEncodeTest, WritesShortestFloatText) {
     const char* text;
   };
   const Case kCases[] = {
-      {100.0f, "100"},   {12.5f, "12.5"},     {0.1f, "0.1"},   {1e-7f, "1e-7"},
-      {-0.5f, "-0.5"},   {1e20f, "1e+20"},    {16777216.0f, "16777216"},
-      {3.4028235e38f, "3.4028235e+38"},        {std::numeric_limits<float>::quiet_NaN(), "null"},
+      {100.0f, "100"},
+      {12.5f, "12.5"},
+      {0.1f, "0.1"},
+      {1e-7f, "1e-7"},
+      {-0.5f, "-0.5"},
+      {1e20f, "1e+20"},
+      {16777216.0f, "16777216"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {std::numeric_limits<float>::quiet_NaN(), "null"},
       {std::numeric_limits<float>::infinity(), "null"},
   };
   for (const Case& test : kCases) {
@@ -121,11 +127,16 @@ TEST(JsonEncodeTest, EscapesStrings) {
        "\"\xe2\x82\xb9 \xe0\xa4\x95/\x7f\xf0\x9f\x8e\xb2\""},
       // Invalid UTF-8 would make the text unreadable; each byte that does not begin a
       // well-formed sequence becomes U+FFFD.
-      {"stray bytes", "a\xff\x80" "b", "\"a\xef\xbf\xbd\xef\xbf\xbd" "b\""},
+      {"stray bytes",
+       "a\xff\x80"
+       "b",
+       "\"a\xef\xbf\xbd\xef\xbf\xbd"
+       "b\""},
       {"cut-off sequence at the end", "\xe2\x82", "\"\xef\xbf\xbd\xef\xbf\xbd\""},
       {"overlong form", "\xc0\xaf", "\"\xef\xbf\xbd\xef\xbf\xbd\""},
       {"surrogate", "\xed\xa0\x80x", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdx\""},
-      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+      {"above U+10FFFF", "\xf4\x90\x80\x80",
+       "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
   };
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.name);

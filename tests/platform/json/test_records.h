@@ -59,8 +59,19 @@ struct Everything {
   int default_value = 0;  // "default" is a C++ keyword, so the key is given
   bool operator==(const Everything&) const = default;
 };
-MATKA_JSON_FIELDS(Everything, flag, small, big, ratio, precise, text, names, counts, amounts,
-                  page, markets, (default_value, "default"))
+MATKA_JSON_FIELDS(Everything,
+                  flag,
+                  small,
+                  big,
+                  ratio,
+                  precise,
+                  text,
+                  names,
+                  counts,
+                  amounts,
+                  page,
+                  markets,
+                  (default_value, "default"))
 
 // A record template binds by a hand-written descriptor function.
 template <typename T>

@@ -106,14 +106,18 @@ TEST(PrefsTest, UnusualValuesKeepTheFileReadable) {
     prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     prefs.SetFloat("up", std::numeric_limits<float>::infinity());
     prefs.SetFloat("down", -std::numeric_limits<float>::infinity());
-    prefs.SetString("bytes", "a\xff" "b");
+    prefs.SetString("bytes",
+                    "a\xff"
+                    "b");
     prefs.SetString("Token", "kept");
   }
   Prefs reopened(file);
   EXPECT_TRUE(std::isnan(reopened.GetFloat("nan")));
   EXPECT_EQ(reopened.GetFloat("up"), std::numeric_limits<float>::infinity());
   EXPECT_EQ(reopened.GetFloat("down"), -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(reopened.GetString("bytes"), "a\xef\xbf\xbd" "b");
+  EXPECT_EQ(reopened.GetString("bytes"),
+            "a\xef\xbf\xbd"
+            "b");
   EXPECT_EQ(reopened.GetString("Token"), "kept");
   EXPECT_FALSE(std::filesystem::exists(dir.FilePath("prefs.json.damaged-1")));
 }
