@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/server/app/spawned_server.h"
+#include "tests/server/testing/reply_probe.h"
+
+namespace server {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("matka-program-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~ProgramTest() override { std::filesystem::remove_all(folder_); }
+
+  std::string Db() const { return (folder_ / "demo.db").string(); }
+  CommandResult Admin(std::vector<std::string> words) {
+    words.insert(words.begin(), {"admin", "--db", Db()});
+    return RunProgram(words);
+  }
+
+  std::filesystem::path folder_;
+};
+
+// `serve --demo` prints the listening line first, then the demo password, and the demo
+// user signs in with it to a wallet of 1000.
+TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
+  SpawnedServer server({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
+                        "--demo-password", "demo-pass-1", "--now", kTestNow});
+  ASSERT_EQ(server.first_lines().size(), 2u);
+  EXPECT_EQ(server.first_lines()[0],
+            "listening on http://127.0.0.1:" + std::to_string(server.port()) + "/api/\n");
+  EXPECT_EQ(server.first_lines()[1], "demo user 9876543210 password demo-pass-1\n");
+  httplib::Client client("127.0.0.1", server.port());
+  auto reply = client.Post("/api/loginpass.php", "tokenver=9876543210&password=demo-pass-1",
+                           "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reply);
+  testing::ReplyProbe record(reply->body);
+  EXPECT_EQ(record.Int("status"), 1);
+  EXPECT_EQ(record.Number("wallet"), 1000);
+  EXPECT_EQ(record.Int("start"), 10);
+  EXPECT_EQ(record.Int("end"), 12);
+  auto deposits = client.Post("/api/depostiehis.php",
+                              "verToken=" + record.Text("vertoken") + "&page=1",
+                              "application/x-www-form-urlencoded");
+  ASSERT_TRUE(deposits);
+  EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 3);
+  server.Kill();
+
+  // The operator's scripted forms work on the same file.
+  CommandResult credit = Admin({"credit", "--mobile", "9876543210", "--amount", "50"});
+  EXPECT_EQ(credit.exit_code, 0) << credit.err;
+  EXPECT_EQ(credit.out, "credited 50 to the deposit balance of 9876543210 (now 1050)\n");
+  CommandResult bad = Admin({"credit", "--mobile", "9876543210", "--amount", "fifty"});
+  EXPECT_NE(bad.exit_code, 0);
+  EXPECT_EQ(bad.err, "error: --amount must be an amount in rupees such as 100 or 12.5\n");
+  CommandResult unknown = Admin({"launch-rockets"});
+  EXPECT_NE(unknown.exit_code, 0);
+  EXPECT_EQ(unknown.err.substr(0, 38), "error: unknown admin command \"launch-r");
+}
+
+// A registration code goes to the console and is listed by `admin otps`; bad command
+// lines are refused with a reason and a non-zero exit.
+TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
+  {
+    SpawnedServer server({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo"});
+    ASSERT_EQ(server.first_lines().size(), 2u);
+    EXPECT_EQ(server.first_lines()[1].substr(0, 30), "demo user 9876543210 password ");
+    httplib::Client client("127.0.0.1", server.port());
+    auto sent = client.Post("/api/register.php", "usermobile=9000000001&promocode=&password=longenough",
+                            "application/x-www-form-urlencoded");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(testing::ReplyProbe(sent->body).Int("status"), 1);
+  }
+  CommandResult otps = Admin({"otps"});
+  EXPECT_EQ(otps.exit_code, 0);
+  ASSERT_EQ(otps.out.size(), std::string("9000000001 123456\n").size()) << otps.out;
+  EXPECT_EQ(otps.out.substr(0, 11), "9000000001 ");
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"serve", "--listen", "127.0.0.1:0"},
+           {"serve", "--db", Db()},
+           {"serve", "--db", Db(), "--listen", "127.0.0.1:99999"},
+           {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--now", "yesterday"},
+           {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--tls-cert", "c.pem"},
+           {"admin", "--db", Db()},
+           {"bogus"},
+       }) {
+    CommandResult result = RunProgram(args);
+    EXPECT_NE(result.exit_code, 0) << args.back();
+    EXPECT_EQ(result.err.substr(0, 6), args[0] == "bogus" ? "usage:" : "error:") << args.back();
+  }
+}
+
+}  // namespace
+}  // namespace server
