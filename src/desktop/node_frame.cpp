@@ -52,10 +52,6 @@ void NodeFrame::SetArrangement(Arrangement arrangement, int grid_columns) {
   if (arrangement == arrangement_ && grid_columns == grid_columns_ && layout() != nullptr) return;
   arrangement_ = arrangement;
   grid_columns_ = grid_columns;
-  // An overlay is a stack of whole panels: it takes whatever room its parent has left.
-  setSizePolicy(QSizePolicy::Preferred, arrangement == Arrangement::kOverlay
-                                            ? QSizePolicy::Expanding
-                                            : QSizePolicy::Preferred);
   Rebuild();
 }
 
@@ -73,6 +69,9 @@ void NodeFrame::Relayout() {
 }
 
 void NodeFrame::Rebuild() {
+  setSizePolicy(QSizePolicy::Preferred, FillsRemainingSpace(property("styleClass").toString())
+                                            ? QSizePolicy::Expanding
+                                            : QSizePolicy::Preferred);
   delete layout();
   QLayout* layout = nullptr;
   switch (arrangement_) {
@@ -91,6 +90,13 @@ void NodeFrame::Rebuild() {
   }
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(arrangement_ == Arrangement::kOverlay ? 0 : 8);
+  const ChildAlignment alignment = AlignmentFor(property("styleClass").toString());
+  const Qt::Alignment item_alignment =
+      alignment == ChildAlignment::kStart
+          ? Qt::Alignment()
+          : (arrangement_ == Arrangement::kRow ? Qt::AlignVCenter : Qt::AlignHCenter);
+  auto* box = dynamic_cast<QBoxLayout*>(layout);
+  if (box != nullptr && alignment == ChildAlignment::kCentred) box->addStretch(1);
   int index = 0;
   bool has_expanding = false;
   for (QWidget* child : children_) {
@@ -98,14 +104,13 @@ void NodeFrame::Rebuild() {
     has_expanding = has_expanding || expanding;
     if (auto* grid = dynamic_cast<QGridLayout*>(layout)) {
       grid->addWidget(child, index / grid_columns_, index % grid_columns_);
-    } else if (auto* box = dynamic_cast<QBoxLayout*>(layout)) {
-      box->addWidget(child, expanding ? 1 : 0);
+    } else if (box != nullptr) {
+      box->addWidget(child, expanding ? 1 : 0, item_alignment);
     } else {
       layout->addWidget(child);
     }
     ++index;
   }
-  auto* box = dynamic_cast<QBoxLayout*>(layout);
   if (box != nullptr && arrangement_ == Arrangement::kColumn && !has_expanding) {
     box->addStretch(1);  // a column keeps its rows at the top
   }

@@ -280,16 +280,15 @@ void QtRenderer::UpdateOwn(Entry& entry) {
     case NodeKind::kLabel: {
       auto& label = static_cast<platform::ui::Label&>(node);
       auto& view = static_cast<QLabel&>(widget);
-      const QString html = ToQt(label.rich_text() ? MarkupToHtml(label.text()) : PlainToHtml(label.text()));
-      if (view.text() != html) view.setText(html);
       const platform::ui::Color c = label.color();
       const QColor colour = c == platform::ui::kWhite ? TextColorFor(ColourClass(label))
                                                       : QColor::fromRgbF(c.r, c.g, c.b, c.a);
-      QPalette palette = view.palette();
-      if (palette.color(QPalette::WindowText) != colour) {
-        palette.setColor(QPalette::WindowText, colour);
-        view.setPalette(palette);
-      }
+      // The colour travels in the text: the app's style sheet would override a palette.
+      const QString html =
+          "<span style=\"color:" + colour.name(QColor::HexArgb) + "\">" +
+          ToQt(label.rich_text() ? MarkupToHtml(label.text()) : PlainToHtml(label.text())) +
+          "</span>";
+      if (view.text() != html) view.setText(html);
       break;
     }
     case NodeKind::kTextField: {

@@ -10,7 +10,7 @@ namespace {
 
 // Near-black surfaces, gold for money, high-contrast text, 48 px touch targets.
 constexpr char kStyleSheet[] = R"(
-QWidget { background: transparent; color: #F4F4F6; font-size: 15px; }
+QWidget { background: transparent; font-size: 15px; }
 [styleClass="login-screen"], [styleClass="lobby-screen"] { background: #0E0F14; }
 [styleClass="loading"] { background: #0E0F14; }
 [styleClass="card"] { background: #171A23; border-radius: 18px; margin: 18px; padding: 14px; }
@@ -62,6 +62,17 @@ OverlayAnchor AnchorFor(const QString& style_class) {
   if (style_class == "side-panel") return OverlayAnchor::kLeft;
   if (style_class == "marquee") return OverlayAnchor::kNaturalLeft;
   return OverlayAnchor::kFill;
+}
+
+bool FillsRemainingSpace(const QString& style_class) {
+  return style_class == "panel-stack";
+}
+
+ChildAlignment AlignmentFor(const QString& style_class) {
+  if (style_class == "loading" || style_class.endsWith("button") || style_class == "cover") {
+    return ChildAlignment::kCentred;
+  }
+  return ChildAlignment::kStart;
 }
 
 QColor TextColorFor(const QString& style_class) {

@@ -31,6 +31,15 @@ enum class OverlayAnchor {
 
 OverlayAnchor AnchorFor(const QString& style_class);
 
+// How a container of a style class lines up its children: centred both ways (buttons,
+// covers, the loading panel), or from the start.
+enum class ChildAlignment { kStart, kCentred };
+ChildAlignment AlignmentFor(const QString& style_class);
+
+// Whether a container of a style class takes all the height its column has left (the
+// Lobby's panel stack) instead of its own.
+bool FillsRemainingSpace(const QString& style_class);
+
 // The text colour of a style class, for labels whose model colour is the default white.
 QColor TextColorFor(const QString& style_class);
 
