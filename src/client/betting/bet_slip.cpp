@@ -99,8 +99,8 @@ std::int64_t GeneratedBetAmount(const BettingState& state) {
 
 std::int32_t RoundedTotal(float per_market_amount, std::size_t count) {
   // In double the product of a float and a count is exact, so a half is seen as a half.
-  const double total = std::nearbyint(static_cast<double>(per_market_amount) *
-                                      static_cast<double>(count));
+  const double total =
+      std::nearbyint(static_cast<double>(per_market_amount) * static_cast<double>(count));
   if (std::isnan(total)) {
     return 0;
   }
@@ -132,8 +132,8 @@ std::string MarketCountText(std::span<const int> codes) {
 
 std::string AmountText(float amount) {
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, amount,
-                                    std::chars_format::fixed);
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
   if (error != std::errc()) {
     return "0";
   }

@@ -62,8 +62,7 @@ std::vector<std::string> PannasOfKinds(const PannaKinds& kinds, Keep keep) {
 std::vector<std::string> PannaFamily(std::string_view value) {
   // Besides being a panna, the value must have its three digits to take cuts of: "0" and "00"
   // read as the triple 000 but have no three digits.
-  if (!IsInPannaSet(value) || value.size() != 3 ||
-      !AllCharactersIn(value, "0123456789")) {
+  if (!IsInPannaSet(value) || value.size() != 3 || !AllCharactersIn(value, "0123456789")) {
     return {};
   }
   std::array<int, 6> digits{};
@@ -132,8 +131,8 @@ std::vector<std::string> CpPannas(std::string_view value) {
 }
 
 std::vector<std::string> MotorPannas(std::string_view value, const PannaKinds& kinds) {
-  return PannasOfKinds(kinds,
-                       [&](int, const std::string& panna) { return AllCharactersIn(panna, value); });
+  return PannasOfKinds(
+      kinds, [&](int, const std::string& panna) { return AllCharactersIn(panna, value); });
 }
 
 std::vector<std::string> JodiFamily(std::string_view value) {
@@ -168,9 +167,8 @@ std::vector<std::string> JodiFamily(std::string_view value) {
   if (!double_or_cut) {
     AddOnce(family, jodi_text(c1, c2));
     AddOnce(family, jodi_text(c2, c1));
-    std::erase_if(family, [](const std::string& jodi) {
-      return jodi[1] - '0' == CutDigit(jodi[0] - '0');
-    });
+    std::erase_if(family,
+                  [](const std::string& jodi) { return jodi[1] - '0' == CutDigit(jodi[0] - '0'); });
   }
   return family;
 }
@@ -186,8 +184,7 @@ std::vector<std::string> DigitChoice(std::string_view value,
   return *choice == 1 ? for_one : for_other;
 }
 
-std::vector<std::string> CommonPannas(std::string_view value,
-                                      const PannaKinds& kinds) {
+std::vector<std::string> CommonPannas(std::string_view value, const PannaKinds& kinds) {
   std::optional<std::int64_t> digit = ReadDecimal(value);
   if (!digit) {
     return {};

@@ -27,10 +27,10 @@ enum class EntryScreen {
 // The part of the digit panel that a game shows besides its number fields.
 enum class ExtraPanel {
   kNone,
-  kTwoWayChoice,           // two exclusive toggles with the game's captions
-  kPannaKinds,             // SP / DP / TP toggles
+  kTwoWayChoice,            // two exclusive toggles with the game's captions
+  kPannaKinds,              // SP / DP / TP toggles
   kPannaKindsAndMeraPanna,  // SP / DP / TP toggles and the mera panna position fields
-  kSangamInputs,           // a first field beside the main one
+  kSangamInputs,            // a first field beside the main one
 };
 
 // How the grid and the slip write a game's numbers (the values are the ones the entry

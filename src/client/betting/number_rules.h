@@ -38,6 +38,7 @@ struct LiveCheckView {
   bool ErrorInput2 = false;  // shown
   bool button_interactive = true;
   FocusTarget focus = FocusTarget::kNone;
+  bool operator==(const LiveCheckView&) const = default;
 };
 
 // An edit of the main field. Empty when the field was emptied: the panel stays as it is.

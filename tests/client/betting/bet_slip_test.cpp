@@ -22,9 +22,16 @@ TEST(BetSlipTest, GridAmountsThatCount) {
   struct Case {
     const char* text;
     std::optional<std::int64_t> amount;
-  } cases[] = {{"10", 10}, {"1", 1},         {"010", 10},       {"4.5", std::nullopt},
-               {"ten", std::nullopt},         {"", std::nullopt}, {"0", std::nullopt},
-               {"-10", std::nullopt},         {"+5", std::nullopt}, {" 5", std::nullopt},
+  } cases[] = {{"10", 10},
+               {"1", 1},
+               {"010", 10},
+               {"4.5", std::nullopt},
+               {"ten", std::nullopt},
+               {"", std::nullopt},
+               {"0", std::nullopt},
+               {"-10", std::nullopt},
+               {"+5", std::nullopt},
+               {" 5", std::nullopt},
                {"99999999999999999999", std::nullopt}};
   for (const Case& c : cases) {
     EXPECT_EQ(ReadGridAmount(c.text), c.amount) << c.text;
@@ -84,12 +91,8 @@ TEST(BetSlipTest, RoundedTotals) {
     float per_market;
     std::size_t count;
     std::int32_t total;
-  } cases[] = {{12.5f, 3, 38},
-               {2.5f, 1, 2},
-               {3.5f, 1, 4},
-               {30, 2, 60},
-               {10, 0, 0},
-               {3e9f, 1, std::numeric_limits<std::int32_t>::max()}};
+  } cases[] = {{12.5f, 3, 38}, {2.5f, 1, 2}, {3.5f, 1, 4},
+               {30, 2, 60},    {10, 0, 0},   {3e9f, 1, std::numeric_limits<std::int32_t>::max()}};
   for (const Case& c : cases) {
     EXPECT_EQ(RoundedTotal(c.per_market, c.count), c.total) << c.per_market << " x " << c.count;
   }

@@ -23,12 +23,12 @@ struct LengthCase {
 // Each game type's main field moves focus on and is accepted at its documented lengths only.
 TEST(NumberRulesTest, LengthRulesByGameType) {
   const LengthCase cases[] = {
-      {6, 3, true, true},    {6, 2, false, false},  {18, 3, true, true},  {18, 4, false, false},
-      {7, 1, true, true},    {7, 2, false, false},  {24, 1, true, true},  {16, 1, true, true},
-      {8, 1, true, true},    {8, 0, false, true},   {8, 5, false, true},  {9, 2, true, true},
-      {26, 1, false, false}, {10, 10, true, true},  {10, 4, false, true}, {21, 11, false, true},
-      {22, 3, false, false}, {11, 12, false, false}, {14, 0, true, true}, {15, 7, true, true},
-      {1, 1, false, false},  {13, 2, false, false}, {23, 3, false, false}, {25, 1, false, false},
+      {6, 3, true, true},    {6, 2, false, false},   {18, 3, true, true},   {18, 4, false, false},
+      {7, 1, true, true},    {7, 2, false, false},   {24, 1, true, true},   {16, 1, true, true},
+      {8, 1, true, true},    {8, 0, false, true},    {8, 5, false, true},   {9, 2, true, true},
+      {26, 1, false, false}, {10, 10, true, true},   {10, 4, false, true},  {21, 11, false, true},
+      {22, 3, false, false}, {11, 12, false, false}, {14, 0, true, true},   {15, 7, true, true},
+      {1, 1, false, false},  {13, 2, false, false},  {23, 3, false, false}, {25, 1, false, false},
   };
   for (const LengthCase& c : cases) {
     EXPECT_EQ(vlaueCheck(c.game, c.length), c.moves_on) << c.game << " at " << c.length;
@@ -68,7 +68,11 @@ TEST(NumberRulesTest, MainFieldLiveCheck) {
       {"motor digit repeated", 10, "1123", {}, kMainError, false},
       {"ten distinct motor digits", 21, "0123456789", {}, kToPoints, false},
       {"ten motor digits with a repeat still move on",
-       22, "1123456789", {}, LiveCheckView{false, true, false, FocusTarget::kPointsField}, false},
+       22,
+       "1123456789",
+       {},
+       LiveCheckView{false, true, false, FocusTarget::kPointsField},
+       false},
       {"close panna not a panna", 18, "721", {}, kMainError, true},
       {"close panna 000", 17, "000", bad_close, kToPoints, false},
       {"close panna half typed keeps its verdict", 18, "12", bad_close, kMainError, true},
@@ -108,8 +112,12 @@ TEST(NumberRulesTest, FirstFieldLiveCheck) {
       {"open panna half typed keeps its verdict", 16, "12", bad_open, kFirstError, true},
       {"open ank", 17, "5", bad_open, to_main, false},
       {"open ank of two digits", 17, "55", {}, kFirstError, true},
-      {"both errors show at once", 18, "721", {false, true, false},
-       LiveCheckView{true, true, false, FocusTarget::kNone}, true},
+      {"both errors show at once",
+       18,
+       "721",
+       {false, true, false},
+       LiveCheckView{true, true, false, FocusTarget::kNone},
+       true},
       {"first cp moves on at two digits", 26, "12", {}, to_main, false},
   };
   for (const FirstFieldCase& c : cases) {

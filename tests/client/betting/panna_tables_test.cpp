@@ -88,7 +88,8 @@ TEST(PannaTablesTest, SmallTablesFollowTheirRules) {
 TEST(PannaTablesTest, PannaFamilyTableIsTheFamilyHeads) {
   std::set<int> expected;
   for (int n = 111; n <= 555; ++n) {
-    if (IsInPannaOrder(PannaText(n)) && PannaText(n).find_first_not_of("12345") == std::string::npos) {
+    if (IsInPannaOrder(PannaText(n)) &&
+        PannaText(n).find_first_not_of("12345") == std::string::npos) {
       expected.insert(n);
     }
   }
@@ -141,9 +142,11 @@ TEST(PannaTermsTest, PannaSetReadsTextsAsNumbers) {
   struct Case {
     const char* text;
     bool in_set;
-  } cases[] = {{"127", true}, {"000", true}, {"0", true},    {"100", true}, {"012", false},
-               {"721", false}, {"12a", false}, {"", false},  {"-127", false},
-               {"99999999999999999999", false}};
+  } cases[] = {{"127", true},   {"000", true},
+               {"0", true},     {"100", true},
+               {"012", false},  {"721", false},
+               {"12a", false},  {"", false},
+               {"-127", false}, {"99999999999999999999", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(IsInPannaSet(std::string_view(c.text)), c.in_set) << c.text;
   }
@@ -164,9 +167,15 @@ TEST(GameCatalogTest, CodesLabelsAndHalves) {
   struct Case {
     int code;
     const char* label;
-  } cases[] = {{1, "Single Ank"},      {3, "Single Pana"},    {16, "Half Sangam (A)"},
-               {20, "DP COMMON -18"},  {23, "RONLY 10"},      {24, "JP Tolvarin"},
-               {25, "Vantrelo"},       {26, "Cp Samgam"},     {0, ""},
+  } cases[] = {{1, "Single Ank"},
+               {3, "Single Pana"},
+               {16, "Half Sangam (A)"},
+               {20, "DP COMMON -18"},
+               {23, "RONLY 10"},
+               {24, "JP Tolvarin"},
+               {25, "Vantrelo"},
+               {26, "Cp Samgam"},
+               {0, ""},
                {27, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(GameTypeLabel(c.code), c.label) << c.code;
