@@ -1,0 +1,182 @@
+#include "desktop/qt_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "desktop/picture_view.h"
+#include "desktop/theme.h"
+#include "platform/device/image_codec.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_container.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/toggle.h"
+
+namespace desktop {
+namespace {
+
+using namespace platform::ui;
+
+// A small tree with one node of each operable kind, drawn off screen.
+class QtRendererTest : public testing::Test {
+ protected:
+  QtRendererTest() : root_("Root"), renderer_(viewport_) {
+    label_ = &root_.Add<Label>("Title", "Hello");
+    field_ = &root_.Add<TextField>("Mobile");
+    field_->SetContentType(ContentType::kIntegerNumber);
+    field_->SetCharacterLimit(10);
+    button_ = &root_.Add<Button>("Submit");
+    button_->Add<Label>("SubmitCaption", "Go");
+    button_->clicked().Add([this] { ++taps_; });
+    toggle_ = &root_.Add<Toggle>("Remember");
+    dropdown_ = &root_.Add<Dropdown>("Half");
+    dropdown_->SetOptions({"Open", "Close"});
+    list_ = &root_.Add<ListContainer>("Rows", [] {
+      auto row = std::make_unique<Panel>("Row");
+      row->Add<Button>("DeleteRow");
+      return row;
+    });
+    scroll_ = &root_.Add<ScrollView>("Scroll");
+    for (int i = 0; i < 40; ++i) scroll_->Add<Label>("Line" + std::to_string(i), "line");
+    viewport_.resize(kPhoneWidth, kPhoneHeight);
+    viewport_.show();
+    Render();
+  }
+
+  void Render() {
+    renderer_.Render(&root_);
+    QApplication::processEvents();
+  }
+  template <typename W>
+  W* WidgetOf(Node& node) {
+    return dynamic_cast<W*>(renderer_.WidgetFor(node));
+  }
+
+  Panel root_;
+  QWidget viewport_;
+  QtRenderer renderer_;
+  Label* label_;
+  TextField* field_;
+  Button* button_;
+  Toggle* toggle_;
+  Dropdown* dropdown_;
+  ListContainer* list_;
+  ScrollView* scroll_;
+  int taps_ = 0;
+};
+
+// A frame with no change touches no widget; one changed label touches exactly one.
+TEST_F(QtRendererTest, OnlyChangedNodesAreUpdated) {
+  const std::uint64_t before = renderer_.widget_updates();
+  Render();
+  EXPECT_EQ(renderer_.widget_updates(), before);
+  label_->SetText("Changed");
+  Render();
+  EXPECT_EQ(renderer_.widget_updates(), before + 1);
+  EXPECT_TRUE(WidgetOf<QLabel>(*label_)->text().contains("Changed"));
+}
+
+// Keys, clicks, choices and drags reach the model as that user's input, filtered as the
+// model filters it; a widget the model makes non-interactive takes no tap.
+TEST_F(QtRendererTest, InputReachesTheModelAsAUsersInput) {
+  int edits = 0;
+  field_->value_changed().Add([&edits](const std::string&) { ++edits; });
+  QTest::keyClicks(WidgetOf<QLineEdit>(*field_), "9a8");
+  EXPECT_EQ(field_->text(), "98");
+  EXPECT_EQ(edits, 2);
+
+  QTest::mouseClick(renderer_.WidgetFor(*button_), Qt::LeftButton);
+  EXPECT_EQ(taps_, 1);
+  button_->SetInteractive(false);
+  Render();
+  QTest::mouseClick(renderer_.WidgetFor(*button_), Qt::LeftButton);
+  EXPECT_EQ(taps_, 1);
+
+  renderer_.WidgetFor(*toggle_)->findChild<QCheckBox*>()->click();
+  EXPECT_TRUE(toggle_->is_on());
+
+  Q_EMIT WidgetOf<QComboBox>(*dropdown_)->activated(1);
+  EXPECT_EQ(dropdown_->value(), 1);
+
+  QScrollBar* bar = WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  EXPECT_DOUBLE_EQ(scroll_->position().y, 0);  // bottom of the content
+  scroll_->SetPosition(Vec2{0, 1});
+  Render();
+  EXPECT_EQ(bar->value(), 0);
+}
+
+// Removed rows lose their widgets; a click that reaches a removed row's widget before
+// Qt deletes it does nothing.
+TEST_F(QtRendererTest, RemovedRowsLoseTheirWidgets) {
+  list_->AddRow();
+  list_->AddRow();
+  Render();
+  Node* row = list_->Row(1);
+  auto* button = row->FindAs<Button>("DeleteRow");
+  int taps = 0;
+  button->clicked().Add([&taps] { ++taps; });
+  QPointer<QWidget> stale = renderer_.WidgetFor(*button);
+  ASSERT_NE(stale, nullptr);
+  list_->RemoveAllRows();
+  renderer_.Render(&root_);
+  QTest::mouseClick(stale, Qt::LeftButton);
+  EXPECT_EQ(taps, 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(stale.isNull());
+}
+
+// Masking, the character limit and the focus request follow the model.
+TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
+  auto* edit = WidgetOf<QLineEdit>(*field_);
+  EXPECT_EQ(edit->maxLength(), 10);
+  field_->SetMasked(true);
+  Render();
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  field_->SetMasked(false);
+  field_->RequestFocus();
+  Render();
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(viewport_.focusWidget(), edit);
+}
+
+// An offset moves a node from where the layout puts it (slides, the marquee).
+TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
+  QWidget* widget = renderer_.WidgetFor(*label_);
+  const QPoint placed = widget->pos();
+  label_->SetOffset(Vec2{-60, 0});
+  Render();
+  EXPECT_EQ(widget->pos(), placed + QPoint(-60, 0));
+}
+
+// Downloaded pictures decode only under the pixel cap.
+TEST(PictureViewTest, DecodesOnlyUnderThePixelCap) {
+  platform::Bitmap bitmap{30, 20, std::vector<std::uint8_t>(30 * 20 * 4, 200)};
+  const std::string png = platform::PngImageCodec().EncodePng(bitmap);
+  const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+  EXPECT_EQ(DecodeCapped(bytes, 600).size(), QSize(30, 20));
+  EXPECT_TRUE(DecodeCapped(bytes, 599).isNull());
+  EXPECT_TRUE(DecodeCapped({'n', 'o'}, 600).isNull());
+
+  PictureView view(nullptr);
+  view.SetContent(Picture::FromBytes(bytes), kWhite, 0);
+  EXPECT_FALSE(view.decode_failed());
+  view.SetContent(Picture::FromBytes({1, 2, 3}), kWhite, 0);
+  EXPECT_TRUE(view.decode_failed());
+}
+
+}  // namespace
+}  // namespace desktop
