@@ -51,7 +51,6 @@ void Warn(const KeyPath& path, std::string_view expected, std::string_view found
   std::string text = "JSON key \"" + (where.empty() ? std::string("(top level)") : where) +
                      "\": expected " + std::string(expected) + ", found " + std::string(found) +
                      "; the default is used";
-  LogWarning(text);
   if (root->warnings != nullptr) {
     root->warnings->push_back(std::move(text));
   }
@@ -389,7 +388,9 @@ std::string DecodeText(std::string_view text,
   if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) {
     buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
   }
-  std::memcpy(buffer.data(), text.data(), text.size());
+  if (!text.empty()) {
+    std::memcpy(buffer.data(), text.data(), text.size());
+  }
 
   simdjson::dom::element top;
   simdjson::error_code error = parser.parse(buffer.data(), text.size(), false).get(top);
@@ -403,6 +404,11 @@ std::string DecodeText(std::string_view text,
            std::string(Describe(top.type()));
   }
   read(target, Element(top), KeyPath{.warnings = &warnings});
+  // Logged only after the walk: a log sink may decode JSON itself, which would reuse this
+  // thread's parser while the document is still being read.
+  for (const std::string& warning : warnings) {
+    LogWarning(warning);
+  }
   return {};
 }
 
