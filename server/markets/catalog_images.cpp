@@ -1,27 +1,19 @@
 #include "server/markets/catalog_images.h"
 
+#include "server/markets/collect_rows.h"
+
 namespace server::markets {
 
 Status StoreImage(Database& db, std::string_view name, std::string_view png) {
-  Result<int> stored = db.Run(
-      "INSERT INTO catalog_images (name, png) VALUES (?, CAST(? AS BLOB))"
-      " ON CONFLICT (name) DO UPDATE SET png = excluded.png",
-      name, png);
-  if (!stored.ok())
-    return stored.error();
-  return Status::Ok();
+  return AsStatus(
+      db.Run("INSERT INTO catalog_images (name, png) VALUES (?, CAST(? AS BLOB))"
+             " ON CONFLICT (name) DO UPDATE SET png = excluded.png",
+             name, png));
 }
 
 Result<std::optional<std::string>> LoadImage(Database& db, std::string_view name) {
-  Result<Statement> rows = db.Query("SELECT png FROM catalog_images WHERE name = ?", name);
-  if (!rows.ok())
-    return rows.error();
-  Result<bool> row = rows->Step();
-  if (!row.ok())
-    return row.error();
-  if (!*row)
-    return std::optional<std::string>();
-  return std::optional<std::string>(rows->Text(0));
+  return FirstRow(db.Query("SELECT png FROM catalog_images WHERE name = ?", name),
+                  [](const Statement& row) { return row.Text(0); });
 }
 
 ImageHandler ServeStoredImage(std::string name) {

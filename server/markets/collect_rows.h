@@ -2,10 +2,12 @@
 //
 //   Result<std::vector<std::string>> names = CollectRows(
 //       db.Query("SELECT name FROM markets"), [](const Statement& row) { return row.Text(0); });
+//   Result<std::optional<std::string>> name = FirstRow(db.Query(...), read);
 //
 // Threads: the thread that owns the connection.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +31,24 @@ auto CollectRows(Result<Statement> rows, ReadRow read)
       return values;
     values.push_back(read(*rows));
   }
+}
+
+// The first row only, or nothing when the query has none.
+template <typename ReadRow>
+auto FirstRow(Result<Statement> rows, ReadRow read)
+    -> Result<std::optional<std::invoke_result_t<ReadRow, const Statement&>>> {
+  using Value = std::invoke_result_t<ReadRow, const Statement&>;
+  if (!rows.ok()) return rows.error();
+  Result<bool> row = rows->Step();
+  if (!row.ok()) return row.error();
+  if (!*row) return std::optional<Value>();
+  return std::optional<Value>(read(*rows));
+}
+
+// A write's outcome without its count of changed rows.
+inline Status AsStatus(const Result<int>& changed) {
+  if (!changed.ok()) return changed.error();
+  return Status::Ok();
 }
 
 }  // namespace server::markets

@@ -69,13 +69,8 @@ Result<std::vector<Market>> ListMarkets(Database& db) {
 }
 
 Result<std::optional<Market>> FindMarket(Database& db, int id) {
-  Result<std::vector<Market>> found = CollectRows(
-      db.Query("SELECT id, name, open_time, close_time FROM markets WHERE id = ?", id), ReadMarket);
-  if (!found.ok())
-    return found.error();
-  if (found->empty())
-    return std::optional<Market>();
-  return std::optional<Market>(found->front());
+  return FirstRow(db.Query("SELECT id, name, open_time, close_time FROM markets WHERE id = ?", id),
+                  ReadMarket);
 }
 
 Result<int> AddMarket(Database& db,
@@ -113,26 +108,18 @@ Status EditMarket(Database& db, int id, const MarketEdit& edit) {
   if (Status s = CheckFields(market.name, market.open_time, market.close_time); !s.ok()) {
     return s;
   }
-  Result<int> changed =
-      db.Run("UPDATE markets SET name = ?, open_time = ?, close_time = ? WHERE id = ?", market.name,
-             market.open_time, market.close_time, id);
-  if (!changed.ok())
-    return changed.error();
-  return Status::Ok();
+  return AsStatus(db.Run("UPDATE markets SET name = ?, open_time = ?, close_time = ? WHERE id = ?",
+                         market.name, market.open_time, market.close_time, id));
 }
 
 Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day) {
-  Result<Statement> rows =
+  Result<std::optional<DayResult>> found = FirstRow(
       db.Query("SELECT open_panna, close_panna FROM market_results WHERE market_id = ? AND day = ?",
-               market_id, day);
-  if (!rows.ok())
-    return rows.error();
-  Result<bool> row = rows->Step();
-  if (!row.ok())
-    return row.error();
-  if (!*row)
-    return DayResult{};
-  return ReadResult(*rows, 0);
+               market_id, day),
+      [](const Statement& row) { return ReadResult(row, 0); });
+  if (!found.ok())
+    return found.error();
+  return found->value_or(DayResult{});
 }
 
 Result<std::map<int, DayResult>> ResultsOfDay(Database& db, std::string_view day) {
@@ -180,24 +167,18 @@ Status DeclareResult(Database& db,
   if (half == MarketHalf::kOpen) {
     if (current->open_panna)
       return Error{"The open result of that day is already declared", ""};
-    Result<int> stored = db.Run(
-        "INSERT INTO market_results (market_id, day, open_panna) VALUES (?, ?, ?)"
-        " ON CONFLICT (market_id, day) DO UPDATE SET open_panna = excluded.open_panna",
-        market_id, day, panna);
-    if (!stored.ok())
-      return stored.error();
-    return Status::Ok();
+    return AsStatus(
+        db.Run("INSERT INTO market_results (market_id, day, open_panna) VALUES (?, ?, ?)"
+               " ON CONFLICT (market_id, day) DO UPDATE SET open_panna = excluded.open_panna",
+               market_id, day, panna));
   }
   if (!current->open_panna)
     return Error{"Declare the open result of that day first", ""};
   if (current->close_panna)
     return Error{"The close result of that day is already declared", ""};
-  Result<int> stored =
+  return AsStatus(
       db.Run("UPDATE market_results SET close_panna = ? WHERE market_id = ? AND day = ?", panna,
-             market_id, day);
-  if (!stored.ok())
-    return stored.error();
-  return Status::Ok();
+             market_id, day));
 }
 
 }  // namespace server::markets

@@ -33,13 +33,10 @@ Status SetRule(Database& db, int id, std::string_view text) {
   if (text.empty() || !IsValidUtf8(text) || CountCodePoints(text) > kMaxRuleChars) {
     return Error{"Rule text must be 1 to 4000 characters of UTF-8", ""};
   }
-  Result<int> stored = db.Run(
-      "INSERT INTO game_rules (id, text) VALUES (?, ?)"
-      " ON CONFLICT (id) DO UPDATE SET text = excluded.text",
-      id, text);
-  if (!stored.ok())
-    return stored.error();
-  return Status::Ok();
+  return AsStatus(
+      db.Run("INSERT INTO game_rules (id, text) VALUES (?, ?)"
+             " ON CONFLICT (id) DO UPDATE SET text = excluded.text",
+             id, text));
 }
 
 bool IsValidUpiId(std::string_view upi_id) {
@@ -66,27 +63,19 @@ Status SetPaymentDetails(Database& db, std::string_view upi_id, std::string_view
     return Error{"Could not generate the QR code", ""};
   if (Status s = StoreImage(db, kPaymentQrImage, *png); !s.ok())
     return s;
-  Result<int> stored = db.Run(
+  return AsStatus(db.Run(
       "INSERT INTO payment_details (singleton, upi_id, payee_name, qr_image) VALUES (1, ?, ?, ?)"
       " ON CONFLICT (singleton) DO UPDATE SET upi_id = excluded.upi_id,"
       " payee_name = excluded.payee_name, qr_image = excluded.qr_image",
-      upi_id, payee_name, kPaymentQrImage);
-  if (!stored.ok())
-    return stored.error();
-  return Status::Ok();
+      upi_id, payee_name, kPaymentQrImage));
 }
 
 Result<std::optional<PaymentDetails>> LoadPaymentDetails(Database& db) {
-  Result<Statement> rows =
-      db.Query("SELECT upi_id, payee_name, qr_image FROM payment_details WHERE singleton = 1");
-  if (!rows.ok())
-    return rows.error();
-  Result<bool> row = rows->Step();
-  if (!row.ok())
-    return row.error();
-  if (!*row)
-    return std::optional<PaymentDetails>();
-  return std::optional<PaymentDetails>(PaymentDetails{rows->Text(0), rows->Text(1), rows->Text(2)});
+  return FirstRow(
+      db.Query("SELECT upi_id, payee_name, qr_image FROM payment_details WHERE singleton = 1"),
+      [](const Statement& row) {
+        return PaymentDetails{row.Text(0), row.Text(1), row.Text(2)};
+      });
 }
 
 }  // namespace server::markets

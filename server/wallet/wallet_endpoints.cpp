@@ -11,31 +11,35 @@ namespace {
 
 constexpr char kUnavailable[] = "Service unavailable, please try again";
 
-Reply WalletAtStart(RequestContext& ctx) {
+// Both wallet replies start from the signed-in user's balances.
+template <typename Answer>
+Reply WithBalances(RequestContext& ctx, Answer answer) {
   Result<UserId> user = RequireUser(ctx, "verToken");
   if (!user.ok())
     return TokenRefusal(ctx.shape);
   Result<Balances> balances = ReadBalances(ctx.db, *user);
   if (!balances.ok())
     return ctx.Refuse(kUnavailable);
-  return ArrayReply(WalletDataApiReply(*balances));
+  return answer(*user, *balances);
+}
+
+Reply WalletAtStart(RequestContext& ctx) {
+  return WithBalances(ctx, [](UserId, const Balances& balances) {
+    return ArrayReply(WalletDataApiReply(balances));
+  });
 }
 
 Reply WalletRefresh(RequestContext& ctx) {
-  Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok())
-    return TokenRefusal(ctx.shape);
-  Result<Balances> balances = ReadBalances(ctx.db, *user);
-  if (!balances.ok())
-    return ctx.Refuse(kUnavailable);
-  Result<LiveBetSummary> live = ReadLiveBetSummary(ctx.db, *user, markets::LocalDay(ctx.clock));
-  if (!live.ok())
-    return ctx.Refuse(kUnavailable);
-  return ArrayReply(
-      WalletDataReply(*balances).Object("bets", JsonObject()
-                                                    .Text("market_name", live->market_name)
-                                                    .Money("total_bet", live->total_bet)
-                                                    .Money("total_win", live->total_win)));
+  return WithBalances(ctx, [&ctx](UserId user, const Balances& balances) {
+    Result<LiveBetSummary> live = ReadLiveBetSummary(ctx.db, user, markets::LocalDay(ctx.clock));
+    if (!live.ok())
+      return ctx.Refuse(kUnavailable);
+    return ArrayReply(
+        WalletDataReply(balances).Object("bets", JsonObject()
+                                                     .Text("market_name", live->market_name)
+                                                     .Money("total_bet", live->total_bet)
+                                                     .Money("total_win", live->total_win)));
+  });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "server/inbox/inbox_admin.h"
 #include "server/inbox/inbox_store.h"
@@ -18,14 +17,8 @@ using catalog_testing::TextOf;
 
 class InboxTest : public ::testing::Test {
  protected:
-  // Runs one admin command; returns the exit code and keeps what it printed.
   int Admin(const std::vector<std::string>& words) {
-    AdminCommands commands;
-    RegisterInboxAdminCommands(commands);
-    AdminContext ctx{server_.db(), server_.clock(), server_.env()};
-    out_.str("");
-    err_.str("");
-    return commands.Run(ctx, words, out_, err_);
+    return server_.Admin(RegisterInboxAdminCommands, words);
   }
 
   std::string MailsOf(const TestUser& user) {
@@ -35,16 +28,15 @@ class InboxTest : public ::testing::Test {
   CatalogServer server_;
   TestUser alice_ = server_.AddUser("9000000001");
   TestUser bob_ = server_.AddUser("9000000002");
-  std::ostringstream out_, err_;
 };
 
 // Messages sent by the operator reach their users in order with the record's keys;
 // deleting all empties only the caller's inbox.
 TEST_F(InboxTest, SendsListsAndDeletesPerUser) {
   ASSERT_EQ(Admin({"message", "--mobile", "9000000001", "--title", "Hello", "--text", "First"}), 0);
-  EXPECT_EQ(out_.str(), "sent message \"Hello\" to 1 user\n");
+  EXPECT_EQ(server_.admin_out(), "sent message \"Hello\" to 1 user\n");
   ASSERT_EQ(Admin({"message", "--mobile", "all", "--title", "News", "--text", "For all"}), 0);
-  EXPECT_EQ(out_.str(), "sent message \"News\" to 2 users\n");
+  EXPECT_EQ(server_.admin_out(), "sent message \"News\" to 2 users\n");
 
   Json alice = Json::Parse(MailsOf(alice_));
   simdjson::dom::array mails;
@@ -89,7 +81,7 @@ TEST_F(InboxTest, MessageCommandRefusesBadArguments) {
   };
   for (const auto& words : cases) {
     EXPECT_EQ(Admin(words), 2) << words[3];
-    EXPECT_TRUE(err_.str().starts_with("error: ")) << err_.str();
+    EXPECT_TRUE(server_.admin_err().starts_with("error: ")) << server_.admin_err();
   }
   EXPECT_EQ(MailsOf(alice_), "[]");
 }
@@ -104,7 +96,7 @@ TEST_F(InboxTest, SlidesAreListedAndServed) {
   std::ofstream(text_path) << "not a picture";
 
   ASSERT_EQ(Admin({"slide", "--file", png_path.string()}), 0);
-  EXPECT_EQ(out_.str(), "added slide 1 as /images/slide-1.png\n");
+  EXPECT_EQ(server_.admin_out(), "added slide 1 as /images/slide-1.png\n");
   ASSERT_EQ(Admin({"slide", "--file", png_path.string()}), 0);
   EXPECT_EQ(Admin({"slide", "--file", text_path.string()}), 2);
   EXPECT_EQ(Admin({"slide", "--file", (server_.folder() / "missing.png").string()}), 2);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "server/accounts/wallet_ledger.h"
 #include "server/markets/market_store.h"
 #include "server/markets/operator_content.h"
@@ -21,12 +19,7 @@ using BetLine = CatalogServer::BetLine;
 class MarketsAdminTest : public ::testing::Test {
  protected:
   int Admin(const std::vector<std::string>& words) {
-    AdminCommands commands;
-    RegisterMarketsAdminCommands(commands);
-    AdminContext ctx{server_.db(), server_.clock(), server_.env()};
-    out_.str("");
-    err_.str("");
-    return commands.Run(ctx, words, out_, err_);
+    return server_.Admin(RegisterMarketsAdminCommands, words);
   }
 
   int LineStatus(int64_t line) {
@@ -35,17 +28,16 @@ class MarketsAdminTest : public ::testing::Test {
   }
 
   CatalogServer server_;
-  std::ostringstream out_, err_;
 };
 
 // The operator adds and edits markets; each command prints what it did.
 TEST_F(MarketsAdminTest, AddsAndEditsMarkets) {
   ASSERT_EQ(Admin({"add-market", "--name", "Kalyan", "--open", "15:45", "--close", "17:45"}), 0);
-  EXPECT_EQ(out_.str(), "added market 1 Kalyan (15:45 - 17:45)\n");
+  EXPECT_EQ(server_.admin_out(), "added market 1 Kalyan (15:45 - 17:45)\n");
   ASSERT_EQ(Admin({"edit-market", "--id", "1", "--close", "18:00"}), 0);
-  EXPECT_EQ(out_.str(), "edited market 1 Kalyan (15:45 - 18:00)\n");
+  EXPECT_EQ(server_.admin_out(), "edited market 1 Kalyan (15:45 - 18:00)\n");
   ASSERT_EQ(Admin({"rules", "--id", "1", "--text", "Play fair"}), 0);
-  EXPECT_EQ(out_.str(), "set rule 1\n");
+  EXPECT_EQ(server_.admin_out(), "set rule 1\n");
   ASSERT_EQ(Admin({"payment-details", "--upi", "op@upi", "--name", "Operator"}), 0);
   EXPECT_EQ(LoadPaymentDetails(server_.db())->value().upi_id, "op@upi");
 }
@@ -73,7 +65,7 @@ TEST_F(MarketsAdminTest, RefusesBadArguments) {
   };
   for (const auto& words : cases) {
     EXPECT_EQ(Admin(words), 2) << words[0] << " " << words[1] << " " << words[2];
-    EXPECT_TRUE(err_.str().starts_with("error: ")) << err_.str();
+    EXPECT_TRUE(server_.admin_err().starts_with("error: ")) << server_.admin_err();
   }
   EXPECT_EQ(ListMarkets(server_.db())->size(), 1u);
   EXPECT_EQ(ResultText(*ResultOfDay(server_.db(), 1, "2026-12-22")), "***-**-***");
@@ -93,8 +85,8 @@ TEST_F(MarketsAdminTest, ResultSettlesTheHalfAndShowsInTheMarketList) {
   const int64_t close_half = server_.AddBetLine(
       user, BetLine{.half = 2, .game_type = 1, .number = "0", .amount = Rupees(10)});
 
-  ASSERT_EQ(Admin({"result", "--market", "1", "--open", "127"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(),
+  ASSERT_EQ(Admin({"result", "--market", "1", "--open", "127"}), 0) << server_.admin_err();
+  EXPECT_EQ(server_.admin_out(),
             "market 1 open result 127 on 2026-12-22: 127-0; settled 2 lines, 1 won, paid 95\n");
   EXPECT_EQ(LineStatus(wins), 1);
   EXPECT_EQ(LineStatus(loses), 2);
@@ -104,7 +96,7 @@ TEST_F(MarketsAdminTest, ResultSettlesTheHalfAndShowsInTheMarketList) {
   Json markets = Json::Parse(server_.Post("market.php", {}).body);
   EXPECT_EQ(TextOf(markets.Only(), "result"), "127-0");
 
-  ASSERT_EQ(Admin({"result", "--market", "1", "--close", "459"}), 0) << err_.str();
+  ASSERT_EQ(Admin({"result", "--market", "1", "--close", "459"}), 0) << server_.admin_err();
   EXPECT_EQ(LineStatus(close_half), 2);
   EXPECT_EQ(TextOf(Json::Parse(server_.Post("market.php", {}).body).Only(), "result"),
             "127-08-459");

@@ -75,6 +75,16 @@ int64_t CatalogServer::AddBetLine(const TestUser& user, const BetLine& line) {
   return db().LastInsertId();
 }
 
+int CatalogServer::Admin(void (*register_commands)(AdminCommands&),
+                         const std::vector<std::string>& words) {
+  AdminCommands commands;
+  register_commands(commands);
+  AdminContext ctx{db(), clock(), env()};
+  admin_out_.str("");
+  admin_err_.str("");
+  return commands.Run(ctx, words, admin_out_, admin_err_);
+}
+
 Json Json::Parse(const std::string& text) {
   Json json;
   json.parser_ = std::make_shared<simdjson::dom::parser>();

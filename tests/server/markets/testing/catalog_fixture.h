@@ -11,8 +11,10 @@
 #include <simdjson.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "server/admin/admin_commands.h"
 #include "server/core/money.h"
 #include "server/core/sessions.h"
 #include "tests/server/testing/test_server.h"
@@ -47,6 +49,15 @@ class CatalogServer : public testing::TestServer {
   };
   // One accepted bet request holding one line; returns the line's id.
   int64_t AddBetLine(const TestUser& user, const BetLine& line);
+
+  // Runs one admin command of the given area against this server's database; returns
+  // the exit code and keeps what it printed in admin_out() and admin_err().
+  int Admin(void (*register_commands)(AdminCommands&), const std::vector<std::string>& words);
+  std::string admin_out() const { return admin_out_.str(); }
+  std::string admin_err() const { return admin_err_.str(); }
+
+ private:
+  std::ostringstream admin_out_, admin_err_;
 };
 
 // A parsed reply body; keeps the parser alive for the elements it hands out.
