@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "tests/desktop/rendered_app.h"
 
@@ -24,6 +25,8 @@ TEST(ScreensRenderTest, LoginWidgetsAreDrawnWhenShown) {
 
   Show(rendered, {"LondingPanel"}, false);
   Show(rendered, {"LoginPanel"}, true);
+  // The question is always there once the screen has opened.
+  static_cast<platform::ui::Label&>(rendered.Find("captchaText")).SetText("4 + 7 = ?");
   ExpectDrawn(rendered, {"LoginPanel", "UsermobileLogin", "PasswordLogin", "passwordhide",
                          "TogglePasswordVisibility", "captchaText", "captchaInput",
                          "LoginWithPassword", "PlayAsGuest", "OpenRegisterPanel",
