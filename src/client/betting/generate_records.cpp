@@ -86,7 +86,7 @@ GenerationReport GenerateRecords(const DigitPanelEntry& entry, BettingState& sta
   // The second CP goes out with the bet as a number, so one that does not read as one is an
   // error of the main field rather than a bet on CP 0.
   std::optional<int> second_cp = game == kCpSangamGame ? ReadInt(main_part) : std::nullopt;
-  if ((!vlaueChect(game, main_length) && game != 8) || (game == kCpSangamGame && !second_cp)) {
+  if (!vlaueChect(game, main_length) || (game == kCpSangamGame && !second_cp)) {
     report.mark = ErrorMark::kErrorInput2;
     return report;
   }

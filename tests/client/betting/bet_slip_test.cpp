@@ -123,6 +123,8 @@ TEST(BetSlipTest, GeneratedLinesAndAmount) {
   EXPECT_EQ(lines.front().value, 10);
   EXPECT_EQ(lines.back().index, "578");
   EXPECT_EQ(GeneratedBetAmount(state), 240);
+  state.pointBet = 2000000000;
+  EXPECT_EQ(GeneratedBetAmount(state), 48000000000);
 }
 
 }  // namespace
