@@ -2,7 +2,13 @@
 
 namespace server {
 
-Reply ArrayReply(const JsonObject& element) { return Reply{"[" + element.ToString() + "]"}; }
+Reply ArrayReply(const JsonObject& element) {
+  // Appending (rather than "[" + ... + "]") sidesteps a false -Wrestrict of g++ 12 at -O3.
+  std::string body = "[";
+  body += element.ToString();
+  body += ']';
+  return Reply{std::move(body)};
+}
 
 Reply ArrayReply(const JsonArray& elements) { return Reply{elements.ToString()}; }
 

@@ -161,7 +161,7 @@ int64_t ServerClock::UnixFromLocal(const LocalDateTime& local) const {
 
 std::string ServerClock::FormatLocal(int64_t unix_seconds) const {
   LocalDateTime t = ToLocalUnix(unix_seconds);
-  char buffer[32];
+  char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
   return buffer;
