@@ -3,9 +3,11 @@
 #include "server/accounts/accounts_endpoints.h"
 #include "server/admin/operator/operator_commands.h"
 #include "server/bets/bet_endpoints.h"
+#include "server/bets/bets_admin_commands.h"
 #include "server/history/history_endpoints.h"
 #include "server/inbox/inbox_admin.h"
 #include "server/inbox/inbox_endpoints.h"
+#include "server/markets/admin/markets_admin.h"
 #include "server/markets/markets_endpoints.h"
 #include "server/payments/payments_endpoints.h"
 #include "server/wallet/wallet_endpoints.h"
@@ -24,6 +26,8 @@ void RegisterAllEndpoints(Router& router, const ServerEnvironment& env) {
 
 void RegisterAllAdminCommands(AdminCommands& commands) {
   RegisterOperatorCommands(commands);
+  RegisterMarketsAdminCommands(commands);
+  RegisterBetsAdminCommands(commands);
   RegisterInboxAdminCommands(commands);
 }
 

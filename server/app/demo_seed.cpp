@@ -1,9 +1,12 @@
 #include "server/app/demo_seed.h"
 
+#include <functional>
+
 #include "server/accounts/password_hash.h"
 #include "server/accounts/sign_in_record.h"
 #include "server/accounts/user_store.h"
 #include "server/accounts/wallet_ledger.h"
+#include "server/bets/bets_demo.h"
 #include "server/core/demo_world.h"
 #include "server/core/operator_settings.h"
 #include "server/core/transaction.h"
@@ -111,9 +114,18 @@ Result<bool> SeedDemoWorld(Database& db, const ServerClock& clock, const std::st
   Result<UserId> user = SeedDemoUser(db, password, now);
   if (!user.ok()) return user.error();
   DemoWorld world{clock, *user, kDemoMobile, images_dir};
-  for (Status s : {SeedOperatorSettings(db), SeedMarketsDemo(db, world), SeedInboxDemo(db, world),
-                   SeedPaymentHistory(db, *user, now)}) {
-    if (!s.ok()) return s.error();
+  // Bets go last: they settle against the markets' past results and leave the
+  // deposit balance as the payment history set it.
+  using Seed = std::function<Status()>;
+  const Seed seeds[] = {
+      [&] { return SeedOperatorSettings(db); },
+      [&] { return SeedMarketsDemo(db, world); },
+      [&] { return SeedInboxDemo(db, world); },
+      [&] { return SeedPaymentHistory(db, *user, now); },
+      [&] { return SeedBetsDemo(db, world); },
+  };
+  for (const Seed& seed : seeds) {
+    if (Status s = seed(); !s.ok()) return s.error();
   }
   if (Status s = tx.Commit(); !s.ok()) return s.error();
   return true;

@@ -58,6 +58,11 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
   CommandResult credit = Admin({"credit", "--mobile", "9876543210", "--amount", "50"});
   EXPECT_EQ(credit.exit_code, 0) << credit.err;
   EXPECT_EQ(credit.out, "credited 50 to the deposit balance of 9876543210 (now 1050)\n");
+  for (const char* half : {"--open", "--close"}) {
+    CommandResult result = RunProgram({"admin", "--db", Db(), "--now", kTestNow, "result",
+                                       "--market", "12", half, std::string(half) == "--open" ? "123" : "456"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+  }
   CommandResult bad = Admin({"credit", "--mobile", "9876543210", "--amount", "fifty"});
   EXPECT_NE(bad.exit_code, 0);
   EXPECT_EQ(bad.err, "error: --amount must be an amount in rupees such as 100 or 12.5\n");
