@@ -1,15 +1,111 @@
 #include "screens/lobby_screen.h"
 
+#include <vector>
+
+#include "client/account/live_wallet.h"
 #include "client/account/lobby_frame_layout.h"
+#include "client/account/logout_manager.h"
+#include "client/betting/manage_betting_panel.h"
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
+#include "client/markets/game_menu_layout.h"
+#include "client/markets/get_market_id.h"
+#include "client/markets/market_betting.h"
+#include "client/markets/market_get.h"
+#include "client/markets/market_list_layout.h"
+#include "client/markets/panna_get_api.h"
+#include "client/presentation/loading_animation.h"
+#include "client/presentation/lobby_overlays_layout.h"
+#include "client/presentation/lobby_panel_slots.h"
+#include "client/presentation/move_panel_with_animation.h"
+#include "client/presentation/popup_controller.h"
+#include "client/presentation/scroller.h"
 #include "platform/ui/screen.h"
 
 namespace screens {
 
+namespace {
+
+using platform::ui::Button;
+using platform::ui::Label;
+using platform::ui::Panel;
+
+Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
+  Button& button = menu.Add<Button>(std::move(name));
+  button.SetLayout(platform::ui::LayoutHints{.style_class = "side-menu-entry"});
+  button.Add<Label>(button.name() + "Caption", std::move(caption));
+  return button;
+}
+
+}  // namespace
+
 void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context) {
   const client::LobbyFrameWidgets frame = client::BuildLobbyFrame(screen);
   screen.Attach<client::UserDataManager>(context, frame.banner);
+
+  // Panels of the stack: the home list first, so the opened panels draw above it.
+  const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
+  const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
+  const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
+  const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
+  Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
+  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
+
+  auto& betting_panel = screen.Attach<client::ManageBettingPanel>(context);
+  auto& market_betting = screen.Attach<client::MarketBetting>(
+      context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
+      betting_panel);
+  client::BindMarketRows(
+      lists, {.open = [&](const Label& id) {
+                client::GetMarketId::OpenMaketOpen(id, market_betting, betting_panel);
+              },
+              .close = [&](const Label& id) {
+                client::GetMarketId::OpenMaketClose(id, market_betting, betting_panel);
+              },
+              // The result calendar is not on the Lobby yet; its button reads the id only.
+              .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
+  client::BindGameMenuRows(
+      menu, [&](const Label& code) { client::GetMarketId::PannanIdd(code, betting_panel); });
+  screen.Attach<client::MarketGet>(context, lists);
+  screen.Attach<client::PannaGetAPi>(context, menu.Container, client::GameMenuIcons());
+
+  client::LobbyReloads reloads{
+      .market_list =
+          [&screen] {
+            if (auto* markets = screen.FindComponent<client::MarketGet>()) markets->CallPUI();
+          },
+      .game_menu =
+          [&screen] {
+            if (auto* panna = screen.FindComponent<client::PannaGetAPi>()) panna->CallPUI();
+          }};
+  screen.Attach<client::LiveWallet>(
+      context,
+      client::LiveWalletWidgets{frame.RotateImage, frame.Image, frame.Model, frame.BetText,
+                                frame.WinText, frame.ProfitText, frame.MatketName},
+      std::move(reloads));
+  screen.Attach<client::LogoutManager>(context, &logout);
+
+  std::vector<Panel*> all_panels(client::panel_slot::kCount, nullptr);
+  all_panels[client::panel_slot::kExitPopup] = exit.ExitPopup;
+  all_panels[client::panel_slot::kSidePanel] = frame.SidePanel;
+  all_panels[client::panel_slot::kGameMenu] = menu.SelectMakretType;
+  all_panels[client::panel_slot::kChartList] = lists.ChartListPanel;
+  all_panels[client::panel_slot::kHome] = lists.MarketListPanel;
+  auto& popups = screen.Attach<client::PopupController>(std::move(all_panels), exit.ExitPopup);
+  exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
+
+  // The side panel slides out when one of its entries opens a panel, and is back in place
+  // whenever it is opened again.
+  auto& side_motion = screen.Attach<client::MovePanelWithAnimation>(frame.SidePanel);
+  side_motion.delay = 0;
+  side_motion.animationDuration = 0.25f;
+  Panel* side = frame.SidePanel;
+  frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
+  Panel* charts = lists.ChartListPanel;
+  open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
+
+  screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
+  screen.Attach<client::Scroller>();
 }
 
 }  // namespace screens

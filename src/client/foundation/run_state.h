@@ -3,7 +3,15 @@
 // object per run, so that a test can start from a fresh one.
 #pragma once
 
+#include <string>
+
 #include "client/foundation/wallet.h"
+
+namespace platform {
+class NotificationPermission;
+class PushMessaging;
+class UrlOpener;
+}  // namespace platform
 
 namespace client {
 
@@ -13,6 +21,27 @@ struct RunState {
   Wallet wallet;
   // The one live Lobby controller that owns the message banner; null while no Lobby is open.
   UserDataManager* Instance = nullptr;
+
+  // The body of the last successful "market.php" reply, exactly as received; every reader
+  // decodes it again. Empty until the first load.
+  std::string MarketsData;
+  // The body of the last successful "getpanna.php" reply, exactly as received.
+  std::string PananaDataSave;
+  // The market last entered (0 before any entry) and the half it was entered for
+  // (1 open, 2 close).
+  int SelectMarketl = 0;
+  int MarketType = 1;
+  // The half the user asked for on the last entry attempt: 1 open, 2 close, 0 before any.
+  int openclose = 0;
+  // Whether the loading spinners turn; one flag for every spinner.
+  bool isAnimating = false;
+
+  // Opens the chat link in another app; set by the program. Null: the chat button only logs.
+  platform::UrlOpener* url_opener = nullptr;
+  // The push-messaging client and the notification permission query; set by the program.
+  // Null: push counts as not configured and the permission check does nothing.
+  platform::PushMessaging* push_messaging = nullptr;
+  platform::NotificationPermission* notification_permission = nullptr;
 };
 
 }  // namespace client

@@ -1,10 +1,38 @@
 #include "client/foundation/user_data_manager.h"
 
+#include <charconv>
+#include <utility>
+
+#include "client/foundation/exchange.h"
+#include "client/foundation/json_helper.h"
+#include "client/foundation/store_keys.h"
+#include "platform/device/url_opener.h"
 #include "platform/log/log.h"
+#include "platform/prefs/prefs.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
 
 namespace client {
+
+namespace {
+
+constexpr char kLoginScreen[] = "Login";
+constexpr char kRupee[] = "\u20b9";
+
+}  // namespace
+
+std::string BalanceText(float value) {
+  // Fixed notation keeps large balances out of exponent form; the shortest form that
+  // reads back as the same float drops trailing zeros.
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc()) return "0";
+  std::string text(buffer, end);
+  return text == "-0" ? "0" : text;
+}
 
 UserDataManager::UserDataManager(platform::ui::Screen& screen, AppContext& context,
                                  MessageBannerWidgets banner)
@@ -25,6 +53,17 @@ void UserDataManager::Start() {
   if (auto* close = banner_.ErrorPanel->FindAs<platform::ui::Button>("errorHide")) {
     close->clicked().Add([this] { errorHide(); });
   }
+  if (auto* chat = screen().FindAs<platform::ui::Button>("openWhatsapp")) {
+    chat->clicked().Add([this] { openWhatsapp(); });
+  }
+
+  const std::string marquee = context_.prefs.GetString(keys::kMarquee);
+  SetLabel("Marquee", marquee);
+  platform::LogInfo(marquee);
+  // The first redraw shows the balances of the signed-in record; the refresh below
+  // redraws again when its reply arrives.
+  tasks().After(1, [this] { UserDataUpdateView(); });
+  tasks().Start(MarketLoad());
 }
 
 void UserDataManager::OnDestroy() {
@@ -51,6 +90,59 @@ platform::Task UserDataManager::ActiveMessage(std::string texts, int delay) {
 void UserDataManager::errorHide() {
   banner_.ErrorPanel->SetActive(false);
   banner_.ErrorText->SetText("");
+}
+
+void UserDataManager::SetLabel(std::string_view name, std::string text) {
+  if (auto* label = screen().FindAs<platform::ui::Label>(name)) label->SetText(std::move(text));
+}
+
+void UserDataManager::UserDataUpdateView() {
+  const Wallet& wallet = context_.state.wallet;
+  const std::string deposit = BalanceText(wallet.GetDepositWallet());
+  const std::string unclear = BalanceText(wallet.GetUnclearWallet());
+  SetLabel("MainWalletaddfundsPanel", kRupee + deposit);
+  SetLabel("HomeMainWallet", BalanceText(wallet.GetDepositWallet() + wallet.GetWinWallet()));
+  for (std::string_view name :
+       {"HomeBetWallet1", "HomeBetWallet2", "GharaWallet1", "VantreloBettinePanel"}) {
+    SetLabel(name, deposit);
+  }
+  SetLabel("HomeLiveWallet", BalanceText(wallet.GetBetAmount()));
+  SetLabel("WinWalletaddfundsPanel", kRupee + BalanceText(wallet.GetWinWallet()));
+  SetLabel("HomeUnclearWallet", unclear);
+  SetLabel("TranUnclearWallet", unclear);
+  SetLabel("SildUserName", context_.prefs.GetString(keys::kUserName));
+  SetLabel("SildUseMobile", context_.prefs.GetString(keys::kMobile));
+  SetLabel("adminwhatsapp", context_.prefs.GetString(keys::kWhatapp));
+}
+
+platform::Task UserDataManager::MarketLoad() {
+  ServerApi api(context_.urls.api_url, context_.prefs);
+  platform::HttpRequest request = api.Build(endpoint::kLiveWalletData, {});
+  platform::HttpResult result = co_await platform::Send(std::move(request));
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  LogReply("Response: ", result.body);
+  const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
+  if (replies.empty()) co_return;
+  const walletdataApi& reply = replies[0];
+  if (reply.status != 1) {
+    // The server no longer accepts the token; the Login screen validates it again.
+    host().Load(kLoginScreen);
+    co_return;
+  }
+  Wallet& wallet = context_.state.wallet;
+  wallet.SetDepositWallet(reply.wallet);
+  wallet.SetWinWallet(reply.WinAmount);
+  wallet.SetUnclearWallet(reply.UnclearWallet);
+  wallet.SetBetamount(reply.betamount);
+  UserDataUpdateView();
+}
+
+void UserDataManager::openWhatsapp() {
+  const std::string url = context_.urls.chat_url + context_.prefs.GetString(keys::kWhatapp);
+  platform::UrlOpener* opener = context_.state.url_opener;
+  if (opener == nullptr || !opener->Open(url)) {
+    platform::LogWarning("Could not open the chat link " + url);
+  }
 }
 
 }  // namespace client

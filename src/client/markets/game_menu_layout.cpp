@@ -1,0 +1,76 @@
+#include "client/markets/game_menu_layout.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/ui/button.h"
+#include "platform/ui/layout_hints.h"
+#include "platform/ui/scroll_view.h"
+
+namespace client {
+
+namespace {
+
+using platform::ui::Arrangement;
+using platform::ui::Button;
+using platform::ui::Label;
+using platform::ui::LayoutHints;
+using platform::ui::Node;
+using platform::ui::Panel;
+
+// As many icons as the catalogue has game types.
+constexpr int kGameTypeCount = 26;
+
+}  // namespace
+
+std::unique_ptr<Node> BuildGameMenuRow(const std::function<void(const Label&)>& on_choose) {
+  auto row = std::make_unique<Button>("PannanIdd");
+  row->SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "menu-row"});
+  Label& name = row->Add<Label>("GameName");
+  name.SetLayout(LayoutHints{.style_class = "menu-name"});
+  Label& code = row->Add<Label>("GameCode");
+  code.SetActive(false);
+  row->Add<platform::ui::Image>("GameBackground")
+      .SetLayout(LayoutHints{.style_class = "menu-background"});
+  row->Add<platform::ui::Image>("GameIcon")
+      .SetLayout(LayoutHints{.preferred_width = 48, .preferred_height = 48, .style_class = "icon"});
+  if (on_choose) row->clicked().Add([&code, on_choose] { on_choose(code); });
+  return row;
+}
+
+GameMenuWidgets BuildGameMenuPanel(Node& parent) {
+  GameMenuWidgets w;
+  w.SelectMakretType = &parent.Add<Panel>("SelectMakretType");
+  w.SelectMakretType->SetLayout(LayoutHints{.style_class = "list-panel"});
+  Panel& title = w.SelectMakretType->Add<Panel>("GameMenuTitleRow");
+  title.SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "title-row"});
+  w.Marketname4 = &title.Add<Label>("Marketname4");
+  w.Marketname4->SetLayout(LayoutHints{.style_class = "panel-title"});
+  Button& close = title.Add<Button>("CloseGameMenu");
+  close.SetLayout(LayoutHints{.style_class = "icon-button"});
+  close.Add<Label>("CloseGameMenuCaption", "Close");
+  Panel* menu = w.SelectMakretType;
+  close.clicked().Add([menu] { menu->SetActive(false); });
+  auto& scroll = w.SelectMakretType->Add<platform::ui::ScrollView>("GameMenuScroll");
+  scroll.SetLayout(LayoutHints{.style_class = "list-scroll"});
+  w.Container = &scroll.Add<platform::ui::ListContainer>("PannaGetAPi.Container");
+  w.Container->SetLayout(
+      LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "menu-grid"});
+  w.SelectMakretType->SetActive(false);
+  return w;
+}
+
+void BindGameMenuRows(const GameMenuWidgets& menu, std::function<void(const Label&)> on_choose) {
+  menu.Container->SetRowTemplate(
+      [on_choose = std::move(on_choose)] { return BuildGameMenuRow(on_choose); });
+}
+
+std::vector<platform::ui::Picture> GameMenuIcons() {
+  std::vector<platform::ui::Picture> icons;
+  for (int i = 1; i <= kGameTypeCount; ++i) {
+    icons.push_back(platform::ui::Picture::Named("game" + std::to_string(i)));
+  }
+  return icons;
+}
+
+}  // namespace client

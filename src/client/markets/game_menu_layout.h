@@ -1,0 +1,39 @@
+// The game menu panel: the entered market's name, a close control and the menu rows. A menu
+// row is a button holding, in order, the game name (text 0), the game type code (text 1,
+// not shown), a background (image 0) and the game's icon (image 1).
+//
+//   GameMenuWidgets menu = BuildGameMenuPanel(frame.Panels);
+//   BindGameMenuRows(menu, [&](const Label& code) { ... });
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_container.h"
+#include "platform/ui/node.h"
+#include "platform/ui/panel.h"
+
+namespace client {
+
+struct GameMenuWidgets {
+  platform::ui::Panel* SelectMakretType = nullptr;  // the game menu panel, hidden at first
+  platform::ui::Label* Marketname4 = nullptr;       // "<market>  (Open)" / "<market>  (Close)"
+  platform::ui::ListContainer* Container = nullptr;
+};
+
+GameMenuWidgets BuildGameMenuPanel(platform::ui::Node& parent);
+
+// Gives the menu its row template; a row's tap passes its code text to `on_choose`.
+void BindGameMenuRows(const GameMenuWidgets& menu,
+                      std::function<void(const platform::ui::Label&)> on_choose);
+
+std::unique_ptr<platform::ui::Node> BuildGameMenuRow(
+    const std::function<void(const platform::ui::Label&)>& on_choose);
+
+// One icon per game type, in the order the server lists the types.
+std::vector<platform::ui::Picture> GameMenuIcons();
+
+}  // namespace client

@@ -1,0 +1,112 @@
+#include "client/markets/market_betting.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "client/betting/manage_betting_panel.h"
+#include "client/foundation/json_helper.h"
+#include "client/foundation/store_keys.h"
+#include "client/foundation/user_data_manager.h"
+#include "client/markets/get_market_id.h"
+#include "client/markets/market_records.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/date_time.h"
+#include "platform/ui/screen.h"
+
+namespace client {
+
+namespace {
+
+// Game types the close half does not offer.
+constexpr std::array<int, 8> kOpenHalfOnlyCodes = {2, 12, 13, 14, 16, 17, 18, 25};
+
+// Whether the time of day `text` is later than `now` today; an unreadable time never is.
+bool LaterThanNow(const std::string& text, const platform::LocalDateTime& now) {
+  const std::optional<platform::LocalDateTime> time = platform::TimeOnDate(text, now);
+  return time && time->utc > now.utc;
+}
+
+}  // namespace
+
+MarketBetting::MarketBetting(platform::ui::Screen& screen, AppContext& context,
+                             MarketBettingWidgets widgets, ManageBettingPanel& betting_panel)
+    : Component(screen), context_(context), widgets_(widgets), betting_panel_(betting_panel) {}
+
+void MarketBetting::OpenMaket(int idd, int enter) {
+  RunState& state = context_.state;
+  state.SelectMarketl = idd;
+  platform::LogInfo("SelectMarketl" + std::to_string(idd));
+  const std::vector<Marketdata> markets = JsonHelper::FromJson<Marketdata>(state.MarketsData);
+  const auto market = std::find_if(markets.begin(), markets.end(),
+                                   [idd](const Marketdata& m) { return m.id == idd; });
+  if (market == markets.end()) return;
+  const platform::LocalDateTime now = context_.clock.LocalNow();
+  ShowMarketName(market->marketname, enter);
+  if (enter == 1) {
+    if (LaterThanNow(market->opentime, now)) {
+      platform::LogInfo("market full open");
+      widgets_.SelectMakretType->SetActive(true);
+      state.MarketType = 1;
+      OpenMarketShow();
+    } else {
+      platform::LogInfo("Market Closed");
+      UserDataManager::ErrorView(context_, "Market Closed", 1);
+    }
+    return;
+  }
+  if (LaterThanNow(market->closetime, now)) {
+    platform::LogInfo("Market half open");
+    widgets_.SelectMakretType->SetActive(true);
+    OpenMarketHide();
+    state.MarketType = 2;
+  } else {
+    UserDataManager::ErrorView(context_, "Market Closed", 1);
+    platform::LogInfo("Market Closed");
+  }
+}
+
+void MarketBetting::ShowMarketName(const std::string& name, int enter) {
+  // The game panels' name lines belong to the betting panels; those not on the screen
+  // are skipped.
+  for (std::string_view label : {"Marketname1", "Marketname2", "Marketname3"}) {
+    if (auto* text = screen().FindAs<platform::ui::Label>(label)) text->SetText(name);
+  }
+  if (widgets_.Marketname4 != nullptr) {
+    widgets_.Marketname4->SetText(name + " " + (enter == 1 ? " (Open)" : " (Close)"));
+  }
+}
+
+void MarketBetting::OpenMarketShow() {
+  const int start = context_.prefs.GetInt(keys::kStart);
+  platform::LogInfo(std::to_string(start));
+  platform::ui::ListContainer& rows = *widgets_.PannaConatiner;
+  for (std::size_t i = 0; i < rows.RowCount(); ++i) rows.Row(i)->SetActive(true);
+  if (platform::ui::Node* special = rows.Row(kSpecialRangeRow)) {
+    special->SetActive(start == context_.state.SelectMarketl);
+  }
+}
+
+void MarketBetting::OpenMarketHide() {
+  platform::ui::ListContainer& rows = *widgets_.PannaConatiner;
+  for (std::size_t i = 0; i < rows.RowCount(); ++i) {
+    platform::ui::Node* row = rows.Row(i);
+    const std::vector<platform::ui::Label*> texts = row->TextElements();
+    if (texts.size() < 2) continue;
+    const std::optional<int> code = GetMarketId::ReadId(*texts[1]);
+    if (!code) continue;
+    platform::LogInfo(std::to_string(*code) + "tuev");
+    if (std::find(kOpenHalfOnlyCodes.begin(), kOpenHalfOnlyCodes.end(), *code) !=
+        kOpenHalfOnlyCodes.end()) {
+      row->SetActive(false);
+    }
+  }
+}
+
+void MarketBetting::OpenBattPanle(int valu) {
+  betting_panel_.getumber(valu);
+}
+
+}  // namespace client

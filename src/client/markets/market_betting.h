@@ -1,0 +1,48 @@
+// Entering a market for one of its halves: checks the half's time against the clock,
+// records the selection and opens the game menu, trimmed for the close half. Choosing a
+// game type then hands over to the betting panel.
+//
+//   betting.OpenMaket(3, 1);   // market 3, open half
+//   betting.OpenBattPanle(3);  // game type 3 from the menu
+#pragma once
+
+#include "client/foundation/app_context.h"
+#include "platform/ui/component.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_container.h"
+#include "platform/ui/panel.h"
+
+namespace client {
+
+class ManageBettingPanel;
+
+struct MarketBettingWidgets {
+  platform::ui::Panel* SelectMakretType = nullptr;        // the game menu panel
+  platform::ui::ListContainer* PannaConatiner = nullptr;  // the menu rows
+  platform::ui::Label* Marketname4 = nullptr;
+};
+
+class MarketBetting : public platform::ui::Component {
+ public:
+  // The menu row at this position is offered only on the open half of the market whose id
+  // the sign-in record stores under "start".
+  static constexpr int kSpecialRangeRow = 24;
+
+  MarketBetting(platform::ui::Screen& screen, AppContext& context, MarketBettingWidgets widgets,
+                ManageBettingPanel& betting_panel);
+
+  // `enter` 1 asks for the open half, anything else for the close half.
+  void OpenMaket(int idd, int enter);
+  void OpenMarketShow();
+  void OpenMarketHide();
+  void OpenBattPanle(int valu);
+
+ private:
+  void ShowMarketName(const std::string& name, int enter);
+
+  AppContext& context_;
+  MarketBettingWidgets widgets_;
+  ManageBettingPanel& betting_panel_;
+};
+
+}  // namespace client

@@ -1,0 +1,86 @@
+#include "client/markets/market_get.h"
+
+#include <utility>
+
+#include "client/foundation/exchange.h"
+#include "platform/json/decode.h"
+#include "platform/log/log.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/date_time.h"
+#include "platform/ui/label.h"
+
+namespace client {
+
+std::string MarketStatus(const std::string& closetime, const platform::LocalDateTime& now) {
+  const std::optional<platform::LocalDateTime> closes = platform::TimeOnDate(closetime, now);
+  if (!closes) {
+    platform::LogWarning("Invalid date format for closetime: " + closetime);
+    return "Invalid closetime";
+  }
+  return closes->utc > now.utc ? "Market open" : "Market Closed";
+}
+
+MarketGet::MarketGet(platform::ui::Screen& screen, AppContext& context, MarketListWidgets lists)
+    : Component(screen), context_(context), lists_(lists) {}
+
+MarketGet::~MarketGet() = default;
+
+void MarketGet::Start() {
+  tasks().Start(MarketLoad());
+}
+
+void MarketGet::CallPUI() {
+  tasks().Start(MarketLoad());
+}
+
+platform::Task MarketGet::MarketLoad() {
+  ServerApi api(context_.urls.api_url, context_.prefs);
+  platform::HttpRequest request = api.Build(endpoint::kMarket, {});
+  platform::HttpResult result = co_await platform::Send(std::move(request));
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  LogReply("market : ", result.body);
+  // Stored before decoding: a body that does not decode still replaces the cache.
+  context_.state.MarketsData = result.body;
+  auto markets = platform::json::Decode<std::vector<Marketdata>>(result.body);
+  if (!markets) {
+    platform::LogError("Markets could not be decoded: " + markets.error());
+    co_return;
+  }
+  MarketShow(*markets);
+  ChartShow(*markets);
+}
+
+void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
+  timers_.clear();
+  lists_.MarketContainer->RemoveAllRows();
+  for (const Marketdata& market : data) {
+    platform::ui::Node* row = lists_.MarketContainer->AddRow();
+    if (row == nullptr) return;
+    const std::vector<platform::ui::Label*> texts = row->TextElements();
+    if (texts.size() < 5) continue;
+    texts[0]->SetText(market.marketname);
+    texts[1]->SetText(market.opentime + " - " + market.closetime);
+    texts[2]->SetText(market.result);
+    texts[4]->SetText(std::to_string(market.id));
+    texts[3]->SetText(MarketStatus(market.closetime, context_.clock.LocalNow()));
+    auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock, texts[1],
+                                             row->FindAs<platform::ui::Label>("Startt"),
+                                             row->FindAs<platform::ui::Label>("End"));
+    timer->Start();
+    timers_.push_back(std::move(timer));
+  }
+}
+
+void MarketGet::ChartShow(const std::vector<Marketdata>& data) {
+  lists_.ChartContainer->RemoveAllRows();
+  for (const Marketdata& market : data) {
+    platform::ui::Node* row = lists_.ChartContainer->AddRow();
+    if (row == nullptr) return;
+    const std::vector<platform::ui::Label*> texts = row->TextElements();
+    if (texts.size() < 2) continue;
+    texts[0]->SetText(market.marketname);
+    texts[1]->SetText(std::to_string(market.id));
+  }
+}
+
+}  // namespace client

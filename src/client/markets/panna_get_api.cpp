@@ -1,0 +1,55 @@
+#include "client/markets/panna_get_api.h"
+
+#include <utility>
+
+#include "client/foundation/exchange.h"
+#include "client/foundation/json_helper.h"
+#include "platform/json/encode.h"
+#include "platform/log/log.h"
+#include "platform/ui/label.h"
+
+namespace client {
+
+PannaGetAPi::PannaGetAPi(platform::ui::Screen& screen, AppContext& context,
+                         platform::ui::ListContainer* Container,
+                         std::vector<platform::ui::Picture> PananImage)
+    : Component(screen),
+      context_(context),
+      Container_(Container),
+      PananImage_(std::move(PananImage)) {}
+
+void PannaGetAPi::Start() {
+  tasks().Start(PannGet());
+}
+
+void PannaGetAPi::CallPUI() {
+  tasks().Start(PannGet());
+}
+
+platform::Task PannaGetAPi::PannGet() {
+  ServerApi api(context_.urls.api_url, context_.prefs);
+  platform::HttpRequest request = api.Build(endpoint::kGetPanna, {});
+  platform::HttpResult result = co_await platform::Send(std::move(request));
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  LogReply("Response: ", result.body);
+  context_.state.PananaDataSave = result.body;
+  const std::vector<PananData> data = JsonHelper::FromJson<PananData>(result.body);
+  platform::LogInfo(JsonHelper1::ToJson(data, false));
+  SHowdata(data);
+}
+
+void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {
+  Container_->RemoveAllRows();
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    platform::ui::Node* row = Container_->AddRow();
+    if (row == nullptr) return;
+    const std::vector<platform::ui::Image*> images = row->FindAllOfKind<platform::ui::Image>();
+    if (i < PananImage_.size() && images.size() > 1) images[1]->SetPicture(PananImage_[i]);
+    const std::vector<platform::ui::Label*> texts = row->TextElements();
+    if (texts.size() < 2) continue;
+    texts[0]->SetText(data[i].pannaname);
+    texts[1]->SetText(std::to_string(data[i].id));
+  }
+}
+
+}  // namespace client

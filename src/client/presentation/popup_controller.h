@@ -1,0 +1,42 @@
+// Opens and closes the Lobby's modal panels and turns the back key into closing the first
+// open panel of `AllPanel`, or asking to leave when that panel is the home panel at index
+// 24 (which the back key never hides).
+//
+//   screen.Attach<PopupController>(AllPanel, exit_popup);
+//   popups.ModelOpenLobby(*game_menu);
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/component.h"
+#include "platform/ui/image.h"
+#include "platform/ui/panel.h"
+
+namespace client {
+
+class PopupController : public platform::ui::Component {
+ public:
+  // The panel at this index asks to leave instead of closing.
+  static constexpr int kHomePanelIndex = 24;
+
+  // `AllPanel` may hold null entries: places kept for panels not on this screen.
+  PopupController(platform::ui::Screen& screen, std::vector<platform::ui::Panel*> AllPanel,
+                  platform::ui::Panel* ExitPopup);
+
+  // Show or hide the panel that holds `image` (its nearest panel ancestor).
+  void ModelOpen(platform::ui::Image& image);
+  void ModelClose(platform::ui::Image& image);
+  void ModelOpenLobby(platform::ui::Panel& panel);
+  // Slides the screen's moving panel out and shows `panel` at once.
+  void ModelOpenSilder(platform::ui::Panel& panel);
+  void HandleBackButton();
+  void exitGame();
+
+  void Start() override;
+
+ private:
+  std::vector<platform::ui::Panel*> AllPanel_;
+  platform::ui::Panel* ExitPopup_;
+};
+
+}  // namespace client
