@@ -8,6 +8,8 @@
 #include <random>
 #include <utility>
 
+#include "platform/log/log.h"
+
 namespace platform {
 
 namespace {
@@ -58,6 +60,8 @@ void LocalPushMessaging::CheckDependencies(std::function<void(PushCheck)> done) 
   });
 }
 
+PushApp LocalPushMessaging::DefaultApp() { return PushApp{kDefaultPushAppName}; }
+
 void LocalPushMessaging::GetToken(std::function<void(PushToken)> done) {
   RunOnWorker([this, done = std::move(done)] {
     if (mode_ == PushMode::kOff) {
@@ -66,6 +70,8 @@ void LocalPushMessaging::GetToken(std::function<void(PushToken)> done) {
     }
     std::string error;
     std::string token = LoadOrCreateToken(error);
+    // A registration token is a secret from the moment it is read.
+    Log::Instance().RegisterSecret(token);
     done(PushToken{.ok = !token.empty(), .token = std::move(token), .error = std::move(error)});
   });
 }

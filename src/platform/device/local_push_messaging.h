@@ -26,6 +26,7 @@ class LocalPushMessaging : public PushMessaging {
   ~LocalPushMessaging() override;
 
   void CheckDependencies(std::function<void(PushCheck)> done) override;
+  PushApp DefaultApp() override;
   void GetToken(std::function<void(PushToken)> done) override;
   void AddListener(PushListener* listener) override;
   void RemoveListener(PushListener* listener) override;

@@ -1,11 +1,13 @@
-// The push-messaging client: a dependency check before set-up, token and message events,
-// and a request for the current registration token. Results arrive on worker threads in
-// the real client, so callers hand them to the UI thread through the main-thread dispatcher.
+// The push-messaging client: a dependency check before set-up, the default app instance,
+// token and message events, and a request for the current registration token. Results
+// arrive on worker threads in the real client, so callers hand them to the UI thread
+// through the main-thread dispatcher.
 //
-//   push.CheckDependencies([](PushCheck check) { EnqueueToMainThread(...); });
-//   push.GetToken([](PushToken token) { if (token.ok) ... });
+//   push.CheckDependencies([](PushCheck check) { MainThreadDispatcher::EnqueueToMainThread(...); });
+//   push.GetToken([](PushToken token) { MainThreadDispatcher::EnqueueToMainThread(...); });
 //
-// Threads: members may be called on any thread; callbacks may run on any thread.
+// Threads: members may be called on any thread; callbacks and listener calls may run on
+// any thread. Once RemoveListener returns, the listener is never called again.
 #pragma once
 
 #include <functional>
@@ -18,7 +20,11 @@ namespace platform {
 enum class PushDependencyStatus {
   kAvailable,
   kUnavailableDisabled,
+  kUnavailableInvalid,
   kUnavailableMissing,
+  kUnavailablePermission,
+  kUnavailableUpdateRequired,
+  kUnavailableUpdating,
   kUnavailableOther,
 };
 
@@ -41,6 +47,13 @@ struct PushMessage {
   std::vector<std::pair<std::string, std::string>> data;
 };
 
+// The client's app object; the set-up takes the default one before subscribing.
+struct PushApp {
+  std::string name;
+};
+
+inline constexpr char kDefaultPushAppName[] = "[DEFAULT]";
+
 class PushListener {
  public:
   virtual ~PushListener() = default;
@@ -52,6 +65,7 @@ class PushMessaging {
  public:
   virtual ~PushMessaging() = default;
   virtual void CheckDependencies(std::function<void(PushCheck)> done) = 0;
+  virtual PushApp DefaultApp() = 0;
   virtual void GetToken(std::function<void(PushToken)> done) = 0;
   // A listener stays subscribed until removed; remove it before destroying it.
   virtual void AddListener(PushListener* listener) = 0;

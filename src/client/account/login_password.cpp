@@ -1,0 +1,93 @@
+// The password sign-in part of Login: the addition captcha, the input checks in their
+// order, the "loginpass.php" exchange and the eye icon of the password field.
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "client/account/login.h"
+#include "client/foundation/json_helper.h"
+#include "platform/log/log.h"
+#include "platform/runtime/send_awaiter.h"
+#include "platform/ui/image.h"
+#include "platform/ui/utf8_characters.h"
+
+namespace client {
+
+namespace {
+
+// The whole text as a decimal integer; nothing for "", "7a", "1.0" or an overflow.
+std::optional<int> ReadWholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+void Login::GenerateCaptcha() {
+  std::uniform_int_distribution<int> digit(1, 9);
+  const int a = digit(random_);
+  const int b = digit(random_);
+  correctAnswer_ = a + b;
+  w_.captchaText->SetText(std::to_string(a) + " + " + std::to_string(b) + " = ?");
+}
+
+void Login::LoginWithPassword() {
+  const std::string& answer = w_.captchaInput->text();
+  if (answer.empty()) {
+    ShowBriefly(*w_.MessageText, "Capacha Invalid ");
+    return;
+  }
+  if (ReadWholeNumber(answer) != correctAnswer_) {
+    ShowBriefly(*w_.MessageText, "Capacha Invalid");
+    return;
+  }
+  const std::string& mobile = w_.UsermobileLogin->text();
+  const std::string& password = w_.PasswordLogin->text();
+  if (platform::ui::CountUtf8Characters(mobile) != 10 ||
+      platform::ui::CountUtf8Characters(password) <= 4) {
+    ShowBriefly(*w_.MessageText, "mobile number not fill");
+    return;
+  }
+  platform::Log::Instance().RegisterSecret(password);
+  tasks().Start(LoginWithPasswords(mobile, password));
+}
+
+platform::Task Login::LoginWithPasswords(std::string mboile, std::string password) {
+  platform::HttpRequest request =
+      api_.Build(endpoint::kLoginPass, {std::move(mboile), std::move(password)});
+  const platform::HttpResult result = co_await platform::Send(std::move(request));
+  switch (Judge(SuccessTest::kB, result)) {
+    case Verdict::kTransferFailed:
+      ShowNetworkError(result, *w_.MessageText, Clearing::kKeep);
+      co_return;
+    case Verdict::kOtherStatus:
+      ShowLoginFailed(result, *w_.MessageText);
+      co_return;
+    case Verdict::kHandle:
+      break;
+  }
+  LogReply("Response: ", result.body);
+  const std::vector<AllResonseData> replies = JsonHelper::FromJson<AllResonseData>(result.body);
+  if (replies.empty()) {
+    ShowInvalidFormat(*w_.MessageText);
+    co_return;
+  }
+  ShowBriefly(*w_.MessageText, replies[0].message);
+  if (replies[0].status != 1) co_return;
+  w_.MessageText->SetText("Auto-login successful");
+  SignIn(replies[0], SignInKind::kAccount);
+}
+
+void Login::TogglePasswordVisibility() {
+  isPasswordVisible_ = !isPasswordVisible_;
+  w_.PasswordLogin->SetMasked(!isPasswordVisible_);
+  w_.passwordhide->SetPicture(
+      platform::ui::Picture::Named(isPasswordVisible_ ? kSeeOnPicture : kSeeOffPicture));
+}
+
+}  // namespace client
