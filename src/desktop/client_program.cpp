@@ -14,6 +14,7 @@
 #include "desktop/demo_server.h"
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
+#include "desktop/first_frame_probe.h"
 #include "desktop/qt_renderer.h"
 #include "desktop/recording_http_client.h"
 #include "desktop/theme.h"
@@ -146,6 +147,7 @@ int RunClientProgram(int argc, char** argv) {
   ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http);
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
+  InstallFirstFrameProbe(window);
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,78 @@
+// The cost of one idle frame with the Lobby built: the frame loop's tick and the
+// renderer's pass over a tree that did not change.
+//
+//   build/release/bench/desktop/desktop_idle_frame_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <unistd.h>
+
+#include "desktop/client_app.h"
+#include "desktop/qt_renderer.h"
+#include "desktop/theme.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/manual_clock.h"
+
+namespace {
+
+// A network that never answers: the Lobby's start-up requests stay in flight, as on a
+// slow link, and nothing else arrives to change the tree.
+class SilentHttpClient : public platform::HttpClient {
+ public:
+  platform::RequestId Start(platform::HttpRequest, platform::HttpCallback) override {
+    return ++last_;
+  }
+  void Cancel(platform::RequestId) override {}
+  void DeliverCompletions() override {}
+  bool HasPending() const override { return last_ > 0; }
+
+ private:
+  platform::RequestId last_ = 0;
+};
+
+QApplication& Qt() {
+  static int argc = 1;
+  static char name[] = "desktop_idle_frame_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void BM_IdleLobbyFrame(benchmark::State& state) {
+  desktop::ApplyTheme(Qt());
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("matka-idle-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    platform::ManualClock clock(*platform::ParseIso8601("2026-03-01T10:00:00+05:30"));
+    SilentHttpClient http;
+    desktop::ClientApp app({"http://127.0.0.1:9/api/", "http://127.0.0.1:9/images/", "https://wa.me/"},
+                           dir / "prefs.json", clock, http);
+    app.Open();
+    app.host().Load("Lobby");
+    QWidget viewport;
+    viewport.resize(desktop::kPhoneWidth, desktop::kPhoneHeight);
+    viewport.show();
+    desktop::QtRenderer renderer(viewport);
+    // Past the Lobby's first timed work, so the frames measured are idle ones.
+    for (int i = 0; i < 120; ++i) {
+      clock.Advance(1.0 / 60);
+      app.Tick(1.0 / 60);
+      renderer.Render(app.host().current());
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+      app.Tick(1.0 / 60);
+      renderer.Render(app.host().current());
+    }
+    renderer.Render(nullptr);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_IdleLobbyFrame)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
