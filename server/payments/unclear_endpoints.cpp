@@ -2,12 +2,16 @@
 #include "server/accounts/wallet_ledger.h"
 #include "server/core/sessions.h"
 #include "server/core/transaction.h"
+#include "server/history/bet_filter.h"
+#include "server/history/bet_history.h"
 #include "server/payments/payments_endpoints.h"
 
 namespace server {
 namespace {
 
 constexpr int64_t kMaxMarketId = 100000;
+// A bound on one reply; a market never holds this many unsettled lines of one user.
+constexpr int64_t kMaxUnclearPages = 50;
 
 // Moves a whole amount from the unclear balance to winnings; the reply is the full
 // sign-in record (the client reads its balances from it), without a token.
@@ -37,36 +41,38 @@ Reply TransferUnclear(RequestContext& ctx) {
   return ArrayReply(*record);
 }
 
-// The user's unsettled bet lines on one market: what is still unclear there.
+// The user's unsettled bet lines on one market: what is still unclear there. The
+// bet history reads them, narrowed to that market and the pending state.
 Reply UnclearHistory(RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
   if (!user.ok()) return ctx.Fail(user.error());
   Result<int64_t> market = ctx.form.Integer("market", 1, kMaxMarketId);
   if (!market.ok()) return ctx.Fail(market.error());
-  Result<Statement> stmt = ctx.db.Query(
-      "SELECT coalesce(m.name, ''), l.amount, l.game_type, l.number_value, l.number, l.half,"
-      " l.created_at, l.winning FROM bet_lines AS l LEFT JOIN markets AS m ON m.id = l.market_id"
-      " WHERE l.user_id = ? AND l.market_id = ? AND l.status = 0 ORDER BY l.id DESC LIMIT 500",
-      *user, *market);
-  if (!stmt.ok()) return ctx.Fail(stmt.error());
+  history::BetFilter pending;
+  pending.state_mask = 1u << 0;
+  pending.markets = {static_cast<int>(*market)};
   JsonArray lines;
-  for (;;) {
-    Result<bool> row = stmt->Step();
-    if (!row.ok()) return ctx.Fail(row.error());
-    if (!*row) break;
-    lines.Add(JsonObject()
-                  .Int("status", kStatusAccepted)
-                  .Text("message", "")
-                  .Text("marketname", stmt->Text(0))
-                  .Money("amount", stmt->Int(1))
-                  .Int("panna", stmt->Int(2))
-                  .Int("number", stmt->Int(3))
-                  .Text("numberstring", stmt->Text(4))
-                  .Int("opneclose", stmt->Int(5))
-                  .Text("time", ctx.clock.FormatLocal(stmt->Int(6)))
-                  .Money("winning", stmt->Int(7)));
+  bool any = false;
+  for (int64_t page = 1;; ++page) {
+    Result<history::BetHistoryPage> found = history::ReadBetHistory(ctx.db, *user, pending, page);
+    if (!found.ok()) return ctx.Fail(found.error());
+    for (const history::BetHistoryLine& line : found->lines) {
+      any = true;
+      lines.Add(JsonObject()
+                    .Int("status", kStatusAccepted)
+                    .Text("message", "")
+                    .Text("marketname", line.market_name)
+                    .Money("amount", line.amount)
+                    .Int("panna", line.game_type)
+                    .Int("number", line.number_value)
+                    .Text("numberstring", line.number)
+                    .Int("opneclose", line.half)
+                    .Text("time", ctx.clock.FormatLocal(line.created_at))
+                    .Money("winning", line.winning));
+    }
+    if (page >= found->total_pages || page >= kMaxUnclearPages) break;
   }
-  if (lines.empty()) return ctx.Refuse("No bets found");
+  if (!any) return ctx.Refuse("No bets found");
   return ArrayReply(lines);
 }
 
