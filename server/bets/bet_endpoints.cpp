@@ -42,28 +42,35 @@ struct CommonFields {
 
 Result<CommonFields> ReadCommon(const RequestContext& ctx) {
   Result<UserId> user = RequireUser(ctx, "verToken");
-  if (!user.ok()) return user.error();
+  if (!user.ok())
+    return user.error();
   Result<int64_t> market = ctx.form.Integer("market", 1, kMaxMarketId);
-  if (!market.ok()) return market.error();
+  if (!market.ok())
+    return market.error();
   Result<Paise> amount = ctx.form.Money("amount");
-  if (!amount.ok()) return amount.error();
+  if (!amount.ok())
+    return amount.error();
   Result<int64_t> game_type = ctx.form.Integer("panna", 1, games::kGameTypeCount);
-  if (!game_type.ok()) return Error{"Invalid game type", "panna field"};
+  if (!game_type.ok())
+    return Error{"Invalid game type", "panna field"};
   Result<int64_t> opneclose = ctx.form.Integer("opneclose", 1, 2);
-  if (!opneclose.ok()) return Error{"Invalid market half", "opneclose field"};
+  if (!opneclose.ok())
+    return Error{"Invalid market half", "opneclose field"};
   return CommonFields{*user, *market, *amount, *game_type,
                       *opneclose == 1 ? games::Half::kOpen : games::Half::kClose};
 }
 
 // Checks the halves by the clock, then debits and records, in one transaction.
-Reply Place(RequestContext& ctx, const CommonFields& common, const BetRequestFacts& facts,
+Reply Place(RequestContext& ctx,
+            const CommonFields& common,
+            const BetRequestFacts& facts,
             const games::ValidatedBet& bet) {
   Transaction tx(ctx.db);
-  if (!tx.ok()) return ctx.Fail(tx.error());
+  if (!tx.ok())
+    return ctx.Fail(tx.error());
   // "opneclose" follows the slip's drop-down, not the half entered, so only the
   // market-halves the lines go on are held to the clock.
-  if (Status known = bets::CheckMarketKnown(ctx.db, static_cast<int>(common.market));
-      !known.ok()) {
+  if (Status known = bets::CheckMarketKnown(ctx.db, static_cast<int>(common.market)); !known.ok()) {
     return ctx.Fail(known.error());
   }
   if (Status open = bets::CheckHalvesOpen(ctx.db, bet.halves, ctx.clock); !open.ok()) {
@@ -71,12 +78,16 @@ Reply Place(RequestContext& ctx, const CommonFields& common, const BetRequestFac
   }
   Result<Balances> after = bets::RecordBet(ctx.db, common.user, facts, bet,
                                            bets::LocalDay(ctx.clock), ctx.clock.NowUnixSeconds());
-  if (!after.ok()) return ctx.Fail(after.error());
-  if (Status s = tx.Commit(); !s.ok()) return ctx.Fail(s.error());
+  if (!after.ok())
+    return ctx.Fail(after.error());
+  if (Status s = tx.Commit(); !s.ok())
+    return ctx.Fail(s.error());
   return WalletReply(*after);
 }
 
-BetRequestFacts Facts(BetKind kind, const CommonFields& common, std::string market_halves,
+BetRequestFacts Facts(BetKind kind,
+                      const CommonFields& common,
+                      std::string market_halves,
                       int64_t second) {
   return BetRequestFacts{kind, static_cast<int>(common.market), static_cast<int>(common.half),
                          std::move(market_halves), second};
@@ -85,23 +96,27 @@ BetRequestFacts Facts(BetKind kind, const CommonFields& common, std::string mark
 using Validator = Result<games::ValidatedBet> (*)(int, std::string_view, std::string_view, Paise);
 
 // The two slips that name their market-halves in "MarketCount".
-Reply Slip(RequestContext& ctx, std::string_view document_field, Validator validate,
-           BetKind kind) {
+Reply Slip(RequestContext& ctx, std::string_view document_field, Validator validate, BetKind kind) {
   Result<CommonFields> common = ReadCommon(ctx);
-  if (!common.ok()) return ctx.Refuse(common.error().message);
+  if (!common.ok())
+    return ctx.Refuse(common.error().message);
   int64_t second = 0;
   if (kind == BetKind::kMainSlip) {
     Result<int64_t> sent = ctx.form.Integer("second", 0, 99);
-    if (!sent.ok()) return ctx.Refuse(sent.error().message);
+    if (!sent.ok())
+      return ctx.Refuse(sent.error().message);
     second = *sent;
   }
   Result<std::string> document = ctx.form.Text(document_field, kMaxDocumentChars);
-  if (!document.ok()) return ctx.Refuse(document.error().message);
+  if (!document.ok())
+    return ctx.Refuse(document.error().message);
   Result<std::string> halves = ctx.form.Text("MarketCount", kMaxMarketCountChars);
-  if (!halves.ok()) return ctx.Refuse(halves.error().message);
+  if (!halves.ok())
+    return ctx.Refuse(halves.error().message);
   Result<games::ValidatedBet> bet =
       validate(static_cast<int>(common->game_type), *document, *halves, common->amount);
-  if (!bet.ok()) return ctx.Refuse(bet.error().message);
+  if (!bet.ok())
+    return ctx.Refuse(bet.error().message);
   return Place(ctx, *common, Facts(kind, *common, *halves, second), *bet);
 }
 
@@ -115,16 +130,20 @@ Reply SpecialGame(RequestContext& ctx) {
 
 Reply Ghara(RequestContext& ctx) {
   Result<CommonFields> common = ReadCommon(ctx);
-  if (!common.ok()) return ctx.Refuse(common.error().message);
+  if (!common.ok())
+    return ctx.Refuse(common.error().message);
   Result<std::string> lines = ctx.form.Text("SelectBtn", kMaxDocumentChars);
-  if (!lines.ok()) return ctx.Refuse(lines.error().message);
+  if (!lines.ok())
+    return ctx.Refuse(lines.error().message);
   games::MarketHalf entered{static_cast<int>(common->market), common->half};
-  Result<games::ValidatedBet> bet = games::ValidateGharaBet(
-      static_cast<int>(common->game_type), *lines, entered, common->amount);
-  if (!bet.ok()) return ctx.Refuse(bet.error().message);
+  Result<games::ValidatedBet> bet =
+      games::ValidateGharaBet(static_cast<int>(common->game_type), *lines, entered, common->amount);
+  if (!bet.ok())
+    return ctx.Refuse(bet.error().message);
   std::string codes;
   for (const games::MarketHalf& half : bet->halves) {
-    if (!codes.empty()) codes += ',';
+    if (!codes.empty())
+      codes += ',';
     codes += std::to_string(half.Code());
   }
   return Place(ctx, *common, Facts(BetKind::kGhara, *common, codes, 0), *bet);

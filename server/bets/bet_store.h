@@ -31,8 +31,11 @@ struct BetRequestFacts {
   int64_t second = 0;
 };
 
-Result<Balances> RecordBet(Database& db, UserId user, const BetRequestFacts& facts,
-                           const games::ValidatedBet& bet, std::string_view day,
+Result<Balances> RecordBet(Database& db,
+                           UserId user,
+                           const BetRequestFacts& facts,
+                           const games::ValidatedBet& bet,
+                           std::string_view day,
                            int64_t now_unix);
 
 }  // namespace server::bets

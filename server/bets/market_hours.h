@@ -19,7 +19,8 @@ namespace server::bets {
 
 inline constexpr char kMarketClosed[] = "Market Closed";
 
-Status CheckHalvesOpen(Database& db, const std::vector<games::MarketHalf>& halves,
+Status CheckHalvesOpen(Database& db,
+                       const std::vector<games::MarketHalf>& halves,
                        const ServerClock& clock);
 
 Status CheckMarketKnown(Database& db, int market_id);

@@ -18,7 +18,8 @@ constexpr int64_t kMaxRateHundredths = int64_t{1'000'000} * 100;
 
 std::string_view Trim(std::string_view text) {
   size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
+  if (begin == std::string_view::npos)
+    return {};
   size_t end = text.find_last_not_of(" \t\r");
   return text.substr(begin, end - begin + 1);
 }
@@ -27,9 +28,10 @@ std::string_view Trim(std::string_view text) {
 
 PayoutRates PayoutRates::Defaults() {
   PayoutRates rates;
-  const int64_t defaults[kPayoutKindCount] = {950,    9500,    15000, 30000, 100000,
+  const int64_t defaults[kPayoutKindCount] = {950,    9500,    15000, 30000,  100000,
                                               100000, 1000000, 9500,  100000, 100000};
-  for (size_t i = 0; i < kPayoutKindCount; ++i) rates.hundredths_[i] = defaults[i];
+  for (size_t i = 0; i < kPayoutKindCount; ++i)
+    rates.hundredths_[i] = defaults[i];
   return rates;
 }
 
@@ -37,7 +39,9 @@ Paise PayoutRates::Winnings(PayoutKind kind, Paise stake) const {
   return stake * HundredthsFor(kind) / 100;
 }
 
-std::string_view PayoutKey(PayoutKind kind) { return kKeys[static_cast<size_t>(kind)]; }
+std::string_view PayoutKey(PayoutKind kind) {
+  return kKeys[static_cast<size_t>(kind)];
+}
 
 Result<PayoutRates> ParsePayoutRates(std::string_view text) {
   PayoutRates rates = PayoutRates::Defaults();
@@ -47,14 +51,18 @@ Result<PayoutRates> ParsePayoutRates(std::string_view text) {
     ++line_number;
     std::string_view line = raw;
     line = Trim(line.substr(0, line.find('#')));
-    if (line.substr(0, kPrefix.size()) != kPrefix) continue;
+    if (line.substr(0, kPrefix.size()) != kPrefix)
+      continue;
     const std::string where = "settings line " + std::to_string(line_number);
     size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Error{where + ": expected key = rate", ""};
+    if (equals == std::string_view::npos)
+      return Error{where + ": expected key = rate", ""};
     std::string_view key = Trim(line.substr(0, equals));
     size_t kind = 0;
-    while (kind < kPayoutKindCount && kKeys[kind] != key) ++kind;
-    if (kind == kPayoutKindCount) return Error{where + ": unknown key " + std::string(key), ""};
+    while (kind < kPayoutKindCount && kKeys[kind] != key)
+      ++kind;
+    if (kind == kPayoutKindCount)
+      return Error{where + ": unknown key " + std::string(key), ""};
     // A rate is written like an amount: digits with up to two decimals.
     Result<Paise> hundredths = ParseRupees(Trim(line.substr(equals + 1)));
     if (!hundredths.ok() || *hundredths <= 0 || *hundredths > kMaxRateHundredths) {
@@ -67,12 +75,15 @@ Result<PayoutRates> ParsePayoutRates(std::string_view text) {
 
 Result<PayoutRates> LoadPayoutRates(const std::filesystem::path& settings_file) {
   std::error_code missing;
-  if (!std::filesystem::exists(settings_file, missing)) return PayoutRates::Defaults();
+  if (!std::filesystem::exists(settings_file, missing))
+    return PayoutRates::Defaults();
   std::ifstream file(settings_file);
-  if (!file) return Error{"cannot open " + settings_file.string(), ""};
+  if (!file)
+    return Error{"cannot open " + settings_file.string(), ""};
   std::stringstream text;
   text << file.rdbuf();
-  if (file.bad()) return Error{"cannot read " + settings_file.string(), ""};
+  if (file.bad())
+    return Error{"cannot read " + settings_file.string(), ""};
   return ParsePayoutRates(text.str());
 }
 

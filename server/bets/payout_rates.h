@@ -42,7 +42,9 @@ class PayoutRates {
 
   // Rates are kept in hundredths, so 9.5 is exact.
   int64_t HundredthsFor(PayoutKind kind) const { return hundredths_[static_cast<size_t>(kind)]; }
-  void Set(PayoutKind kind, int64_t hundredths) { hundredths_[static_cast<size_t>(kind)] = hundredths; }
+  void Set(PayoutKind kind, int64_t hundredths) {
+    hundredths_[static_cast<size_t>(kind)] = hundredths;
+  }
 
   // stake x rate, rounded down to the paisa.
   Paise Winnings(PayoutKind kind, Paise stake) const;

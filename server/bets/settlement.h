@@ -38,7 +38,9 @@ struct SettlementSummary {
   Paise paid = 0;
 };
 
-Result<SettlementSummary> SettleMarketHalf(Database& db, int market_id, games::Half half,
+Result<SettlementSummary> SettleMarketHalf(Database& db,
+                                           int market_id,
+                                           games::Half half,
                                            std::string_view panna,
                                            const SettlementContext& context);
 
@@ -52,8 +54,11 @@ struct HandSettlement {
 
 // Settles one pending line as the operator decides. A won line pays `amount` when
 // given, else its stake times the rate of its game.
-Result<HandSettlement> SettleLineByHand(Database& db, int64_t line_id, LineOutcome outcome,
-                                        std::optional<Paise> amount, const PayoutRates& rates,
+Result<HandSettlement> SettleLineByHand(Database& db,
+                                        int64_t line_id,
+                                        LineOutcome outcome,
+                                        std::optional<Paise> amount,
+                                        const PayoutRates& rates,
                                         int64_t now_unix);
 
 }  // namespace server::bets

@@ -25,7 +25,7 @@ inline constexpr size_t kMaxBetLines = 500;
 inline constexpr size_t kMaxNumberChars = 16;
 
 struct SlipLine {
-  Paise amount = 0;  // "value", whole rupees on the wire
+  Paise amount = 0;    // "value", whole rupees on the wire
   std::string number;  // "index"
 };
 
@@ -37,12 +37,12 @@ struct SpecialLine {
 // One ghara link (BetData): the start number of the entered market tied to a number
 // of a linked market-half.
 struct GharaLinkLine {
-  std::string market;  // start market id, decimal text
-  std::string open;    // start number as typed
-  std::string close;   // start half: "0" open, "1" close
-  std::string market1; // linked market id, decimal text
-  std::string open1;   // linked number as typed
-  int64_t close1 = 0;  // linked half: 1 open, 2 close
+  std::string market;   // start market id, decimal text
+  std::string open;     // start number as typed
+  std::string close;    // start half: "0" open, "1" close
+  std::string market1;  // linked market id, decimal text
+  std::string open1;    // linked number as typed
+  int64_t close1 = 0;   // linked half: 1 open, 2 close
 };
 
 // One digit of a range bet (BetData1).

@@ -17,7 +17,8 @@ std::string MinimumMessage(Paise minimum) {
 
 Result<const GameType*> TypeFor(int game_type, bool (*takes)(const GameType&)) {
   const GameType* type = FindGameType(game_type);
-  if (!type || !takes(*type)) return Error{"Invalid game type", "game type not for endpoint"};
+  if (!type || !takes(*type))
+    return Error{"Invalid game type", "game type not for endpoint"};
   return type;
 }
 
@@ -32,17 +33,24 @@ Status CheckOffered(const GameType& type, const std::vector<MarketHalf>& halves)
 
 // Checks each decoded line and bets it on every market-half of `market_count`.
 template <typename Line>
-Result<ValidatedBet> SpreadLines(const GameType& type, std::string_view market_count,
-                                 const Result<std::vector<Line>>& decoded, NumberSource source) {
+Result<ValidatedBet> SpreadLines(const GameType& type,
+                                 std::string_view market_count,
+                                 const Result<std::vector<Line>>& decoded,
+                                 NumberSource source) {
   Result<std::vector<MarketHalf>> halves = ParseMarketHalfList(market_count);
-  if (!halves.ok()) return halves.error();
-  if (Status s = CheckOffered(type, *halves); !s.ok()) return s.error();
-  if (!decoded.ok()) return decoded.error();
+  if (!halves.ok())
+    return halves.error();
+  if (Status s = CheckOffered(type, *halves); !s.ok())
+    return s.error();
+  if (!decoded.ok())
+    return decoded.error();
   std::vector<BetNumber> numbers;
   for (const Line& line : *decoded) {
     Result<BetNumber> number = CheckNumber(type, line.number, source);
-    if (!number.ok()) return number.error();
-    if (line.amount < kMinLineAmount) return Error{MinimumMessage(kMinLineAmount), "line stake"};
+    if (!number.ok())
+      return number.error();
+    if (line.amount < kMinLineAmount)
+      return Error{MinimumMessage(kMinLineAmount), "line stake"};
     numbers.push_back(*number);
   }
   ValidatedBet bet{&type, {}, 0, *halves};
@@ -59,16 +67,21 @@ Result<ValidatedBet> SpreadLines(const GameType& type, std::string_view market_c
 // A market id as the ghara documents write it: decimal text, no sign or leading zero.
 std::optional<int> MarketIdText(std::string_view text) {
   int value = 0;
-  if (text.empty() || text.size() > 4 || text[0] == '0') return std::nullopt;
+  if (text.empty() || text.size() > 4 || text[0] == '0')
+    return std::nullopt;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
   return value;
 }
 
-Result<ValidatedBet> ValidateGharaLinks(const GameType& type, std::string_view select_btn,
-                                        MarketHalf entered, Paise amount) {
+Result<ValidatedBet> ValidateGharaLinks(const GameType& type,
+                                        std::string_view select_btn,
+                                        MarketHalf entered,
+                                        Paise amount) {
   Result<std::vector<GharaLinkLine>> links = DecodeGharaLinks(select_btn);
-  if (!links.ok()) return links.error();
+  if (!links.ok())
+    return links.error();
   Error bad{"Invalid bet data", "ghara link"};
   const GharaLinkLine& first = links->front();
   ValidatedBet bet{&type, {}, 0, {}};
@@ -79,20 +92,24 @@ Result<ValidatedBet> ValidateGharaLinks(const GameType& type, std::string_view s
     }
     std::optional<int> start_market = MarketIdText(link.market);
     std::optional<int> linked_market = MarketIdText(link.market1);
-    if (start_market != entered.market_id || !linked_market) return bad;
+    if (start_market != entered.market_id || !linked_market)
+      return bad;
     if ((link.close != "0" && link.close != "1") || (link.close1 != 1 && link.close1 != 2)) {
       return bad;
     }
     Result<BetNumber> start = CheckNumber(type, link.open, NumberSource::kMainSlip);
-    if (!start.ok()) return start.error();
+    if (!start.ok())
+      return start.error();
     Result<BetNumber> linked = CheckNumber(type, link.open1, NumberSource::kMainSlip);
-    if (!linked.ok()) return linked.error();
+    if (!linked.ok())
+      return linked.error();
     MarketHalf on{*start_market, link.close == "0" ? Half::kOpen : Half::kClose};
     MarketHalf link_on{*linked_market, link.close1 == 1 ? Half::kOpen : Half::kClose};
-    if (link_on == on) return bad;
+    if (link_on == on)
+      return bad;
     // The history shows a link as both its numbers ("123-789").
-    bet.lines.push_back({on, start->text + "-" + linked->text, start->value, 0, link_on,
-                         linked->text});
+    bet.lines.push_back(
+        {on, start->text + "-" + linked->text, start->value, 0, link_on, linked->text});
     for (const MarketHalf& half : {on, link_on}) {
       if (std::find(bet.halves.begin(), bet.halves.end(), half) == bet.halves.end()) {
         bet.halves.push_back(half);
@@ -101,22 +118,30 @@ Result<ValidatedBet> ValidateGharaLinks(const GameType& type, std::string_view s
   }
   // The amount sent is the stake per link times the links.
   const Paise count = static_cast<Paise>(bet.lines.size());
-  if (amount % count != 0) return Error{kAmountMismatch, "total not a multiple of the links"};
+  if (amount % count != 0)
+    return Error{kAmountMismatch, "total not a multiple of the links"};
   const Paise stake = amount / count;
-  if (stake < kMinLineAmount) return Error{MinimumMessage(kMinLineAmount), "ghara stake"};
-  for (PlacedLine& line : bet.lines) line.amount = stake;
+  if (stake < kMinLineAmount)
+    return Error{MinimumMessage(kMinLineAmount), "ghara stake"};
+  for (PlacedLine& line : bet.lines)
+    line.amount = stake;
   bet.total = amount;
   return bet;
 }
 
-Result<ValidatedBet> ValidateRange(const GameType& type, std::string_view select_btn,
-                                   MarketHalf entered, Paise amount) {
+Result<ValidatedBet> ValidateRange(const GameType& type,
+                                   std::string_view select_btn,
+                                   MarketHalf entered,
+                                   Paise amount) {
   Result<std::vector<RangeDigitLine>> digits = DecodeRangeDigits(select_btn);
-  if (!digits.ok()) return digits.error();
+  if (!digits.ok())
+    return digits.error();
   Error bad{"Invalid bet data", "range digits"};
-  if (entered.half != Half::kOpen) return CheckOffered(type, {entered}).error();
+  if (entered.half != Half::kOpen)
+    return CheckOffered(type, {entered}).error();
   // Each market gives its open digit, then its close digit.
-  if (digits->size() % 2 != 0 || digits->size() < 4) return bad;
+  if (digits->size() % 2 != 0 || digits->size() < 4)
+    return bad;
   ValidatedBet bet{&type, {}, amount, {}};
   std::string number;
   int first_market = 0;
@@ -124,21 +149,29 @@ Result<ValidatedBet> ValidateRange(const GameType& type, std::string_view select
     const RangeDigitLine& open = (*digits)[i];
     const RangeDigitLine& close = (*digits)[i + 1];
     std::optional<int> index = open.market == "0" ? std::optional(0) : MarketIdText(open.market);
-    if (!index || open.market != close.market) return bad;
+    if (!index || open.market != close.market)
+      return bad;
     const int market = *index + 1;
-    for (const MarketHalf& half : {MarketHalf{market, Half::kOpen}, MarketHalf{market, Half::kClose}}) {
-      if (std::find(bet.halves.begin(), bet.halves.end(), half) != bet.halves.end()) return bad;
+    for (const MarketHalf& half :
+         {MarketHalf{market, Half::kOpen}, MarketHalf{market, Half::kClose}}) {
+      if (std::find(bet.halves.begin(), bet.halves.end(), half) != bet.halves.end())
+        return bad;
       bet.halves.push_back(half);
     }
     Result<BetNumber> open_digit = CheckNumber(type, open.close, NumberSource::kMainSlip);
-    if (!open_digit.ok()) return open_digit.error();
+    if (!open_digit.ok())
+      return open_digit.error();
     Result<BetNumber> close_digit = CheckNumber(type, close.close, NumberSource::kMainSlip);
-    if (!close_digit.ok()) return close_digit.error();
-    if (i == 0) first_market = market;
-    if (!number.empty()) number += ' ';
+    if (!close_digit.ok())
+      return close_digit.error();
+    if (i == 0)
+      first_market = market;
+    if (!number.empty())
+      number += ' ';
     number += std::to_string(market) + ":" + open_digit->text + "-" + close_digit->text;
   }
-  if (amount < kMinRangeAmount) return Error{MinimumMessage(kMinRangeAmount), "range stake"};
+  if (amount < kMinRangeAmount)
+    return Error{MinimumMessage(kMinRangeAmount), "range stake"};
   bet.lines.push_back({{first_market, Half::kOpen}, number, 0, amount, {}, {}});
   return bet;
 }
@@ -148,26 +181,33 @@ Result<ValidatedBet> ValidateRange(const GameType& type, std::string_view select
 Paise RoundToRupeesHalfEven(Paise paise) {
   Paise rupees = paise / kPaisePerRupee;
   Paise rest = paise % kPaisePerRupee;
-  if (rest > kPaisePerRupee / 2 || (rest == kPaisePerRupee / 2 && rupees % 2 == 1)) ++rupees;
+  if (rest > kPaisePerRupee / 2 || (rest == kPaisePerRupee / 2 && rupees % 2 == 1))
+    ++rupees;
   return rupees * kPaisePerRupee;
 }
 
-Result<ValidatedBet> ValidateMainSlip(int game_type, std::string_view select_btn,
-                                      std::string_view market_count, Paise amount) {
-  Result<const GameType*> type = TypeFor(game_type, [](const GameType& t) {
-    return t.endpoint == BetEndpoint::kMainSlip;
-  });
-  if (!type.ok()) return type.error();
-  Result<ValidatedBet> bet = SpreadLines(**type, market_count, DecodeSlipLines(select_btn),
-                                         NumberSource::kMainSlip);
-  if (bet.ok() && bet->total != amount) return Error{kAmountMismatch, "slip total differs"};
+Result<ValidatedBet> ValidateMainSlip(int game_type,
+                                      std::string_view select_btn,
+                                      std::string_view market_count,
+                                      Paise amount) {
+  Result<const GameType*> type =
+      TypeFor(game_type, [](const GameType& t) { return t.endpoint == BetEndpoint::kMainSlip; });
+  if (!type.ok())
+    return type.error();
+  Result<ValidatedBet> bet =
+      SpreadLines(**type, market_count, DecodeSlipLines(select_btn), NumberSource::kMainSlip);
+  if (bet.ok() && bet->total != amount)
+    return Error{kAmountMismatch, "slip total differs"};
   return bet;
 }
 
-Result<ValidatedBet> ValidateSpecialBet(int game_type, std::string_view marketjsom,
-                                        std::string_view market_count, Paise amount) {
+Result<ValidatedBet> ValidateSpecialBet(int game_type,
+                                        std::string_view marketjsom,
+                                        std::string_view market_count,
+                                        Paise amount) {
   Result<const GameType*> type = TypeFor(game_type, TakesSpecialDocument);
-  if (!type.ok()) return type.error();
+  if (!type.ok())
+    return type.error();
   Result<ValidatedBet> bet = SpreadLines(**type, market_count, DecodeSpecialLines(marketjsom),
                                          NumberSource::kSpecialDocument);
   if (bet.ok() && amount != bet->total && amount != RoundToRupeesHalfEven(bet->total)) {
@@ -176,12 +216,14 @@ Result<ValidatedBet> ValidateSpecialBet(int game_type, std::string_view marketjs
   return bet;
 }
 
-Result<ValidatedBet> ValidateGharaBet(int game_type, std::string_view select_btn,
-                                      MarketHalf entered, Paise amount) {
-  Result<const GameType*> type = TypeFor(game_type, [](const GameType& t) {
-    return t.endpoint != BetEndpoint::kMainSlip;
-  });
-  if (!type.ok()) return type.error();
+Result<ValidatedBet> ValidateGharaBet(int game_type,
+                                      std::string_view select_btn,
+                                      MarketHalf entered,
+                                      Paise amount) {
+  Result<const GameType*> type =
+      TypeFor(game_type, [](const GameType& t) { return t.endpoint != BetEndpoint::kMainSlip; });
+  if (!type.ok())
+    return type.error();
   if ((*type)->endpoint == BetEndpoint::kRange) {
     return ValidateRange(**type, select_btn, entered, amount);
   }

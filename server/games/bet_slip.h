@@ -43,20 +43,26 @@ struct ValidatedBet {
 };
 
 // "betplace.php": the lines of "SelectBtn" on every market-half of "MarketCount".
-Result<ValidatedBet> ValidateMainSlip(int game_type, std::string_view select_btn,
-                                      std::string_view market_count, Paise amount);
+Result<ValidatedBet> ValidateMainSlip(int game_type,
+                                      std::string_view select_btn,
+                                      std::string_view market_count,
+                                      Paise amount);
 
 // "betplacedf.php": the typed numbers of "marketjsom" on every market-half of
 // "MarketCount". The client sends the total rounded to whole rupees (halves to even);
 // that or the exact total is accepted, and the exact total of the stakes is debited.
-Result<ValidatedBet> ValidateSpecialBet(int game_type, std::string_view marketjsom,
-                                        std::string_view market_count, Paise amount);
+Result<ValidatedBet> ValidateSpecialBet(int game_type,
+                                        std::string_view marketjsom,
+                                        std::string_view market_count,
+                                        Paise amount);
 
 // "gharabetting.php": ghara links (11, 20) sharing one stake each, or a range bet (25)
 // whose one stake covers every digit. `entered` is the market and half the bet was
 // entered from ("market", "opneclose").
-Result<ValidatedBet> ValidateGharaBet(int game_type, std::string_view select_btn,
-                                      MarketHalf entered, Paise amount);
+Result<ValidatedBet> ValidateGharaBet(int game_type,
+                                      std::string_view select_btn,
+                                      MarketHalf entered,
+                                      Paise amount);
 
 // Rounds to whole rupees with halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
 Paise RoundToRupeesHalfEven(Paise paise);

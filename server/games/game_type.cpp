@@ -42,10 +42,13 @@ constexpr GameType kTypes[kGameTypeCount] = {
 
 }  // namespace
 
-std::span<const GameType> GameTypes() { return kTypes; }
+std::span<const GameType> GameTypes() {
+  return kTypes;
+}
 
 const GameType* FindGameType(int code) {
-  if (code < 1 || code > kGameTypeCount) return nullptr;
+  if (code < 1 || code > kGameTypeCount)
+    return nullptr;
   return &kTypes[code - 1];
 }
 

@@ -24,13 +24,13 @@ enum class OfferedOn { kBothHalves, kOpenHalfOnly };
 
 // What a line's number is compared with when a result is declared.
 enum class SettleBy {
-  kAnk,           // the ank of the half's panna
-  kJodi,          // open ank then close ank, once the close result is known
-  kPanna,         // the half's panna
-  kHalfSangamA,   // open panna and close ank
-  kHalfSangamB,   // open ank and close panna
-  kFullSangam,    // open panna and close panna
-  kByOperator,    // ghara, range and CP sangam lines: settled by hand
+  kAnk,          // the ank of the half's panna
+  kJodi,         // open ank then close ank, once the close result is known
+  kPanna,        // the half's panna
+  kHalfSangamA,  // open panna and close ank
+  kHalfSangamB,  // open ank and close panna
+  kFullSangam,   // open panna and close panna
+  kByOperator,   // ghara, range and CP sangam lines: settled by hand
 };
 
 // Which numbers a game type takes (see number_rules.h).
@@ -50,7 +50,7 @@ enum class NumberRule {
   kHalfSangamB,  // open ank + close panna: "5123"
   kFullSangam,   // "123456"
   kGharaAnk,
-  kGharaPanna,   // a panna, optionally written with a leading "D"
+  kGharaPanna,  // a panna, optionally written with a leading "D"
   kRangeDigit,
 };
 
@@ -69,6 +69,8 @@ std::span<const GameType> GameTypes();
 const GameType* FindGameType(int code);
 
 // Game types 1 to 5 may also be bet through the special game's document.
-inline bool TakesSpecialDocument(const GameType& type) { return type.code >= 1 && type.code <= 5; }
+inline bool TakesSpecialDocument(const GameType& type) {
+  return type.code >= 1 && type.code <= 5;
+}
 
 }  // namespace server::games

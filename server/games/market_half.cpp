@@ -9,14 +9,17 @@ constexpr int kMaxMarketId = 9999;
 
 Result<MarketHalf> ParseCode(std::string_view text) {
   Error bad{"Invalid market selection", "bad market-half code"};
-  if (text.size() < 2 || text.size() > 5 || text[0] == '0') return bad;
+  if (text.size() < 2 || text.size() > 5 || text[0] == '0')
+    return bad;
   int market = 0;
   for (char c : text.substr(0, text.size() - 1)) {
-    if (c < '0' || c > '9') return bad;
+    if (c < '0' || c > '9')
+      return bad;
     market = market * 10 + (c - '0');
   }
   char half = text.back();
-  if (market < 1 || market > kMaxMarketId || (half != '1' && half != '2')) return bad;
+  if (market < 1 || market > kMaxMarketId || (half != '1' && half != '2'))
+    return bad;
   return MarketHalf{market, half == '1' ? Half::kOpen : Half::kClose};
 }
 
@@ -29,21 +32,29 @@ Result<std::vector<MarketHalf>> ParseMarketHalfList(std::string_view text) {
   while (true) {
     size_t comma = text.find(',', pos);
     Result<MarketHalf> half = ParseCode(text.substr(pos, comma - pos));
-    if (!half.ok()) return half.error();
-    if (++named > kMaxMarketHalves) return Error{"Too many markets selected", "code list too long"};
-    if (std::find(halves.begin(), halves.end(), *half) == halves.end()) halves.push_back(*half);
-    if (comma == std::string_view::npos) break;
+    if (!half.ok())
+      return half.error();
+    if (++named > kMaxMarketHalves)
+      return Error{"Too many markets selected", "code list too long"};
+    if (std::find(halves.begin(), halves.end(), *half) == halves.end())
+      halves.push_back(*half);
+    if (comma == std::string_view::npos)
+      break;
     pos = comma + 1;
   }
   return halves;
 }
 
 Result<Half> HalfFromWire(int64_t value) {
-  if (value == 1) return Half::kOpen;
-  if (value == 2) return Half::kClose;
+  if (value == 1)
+    return Half::kOpen;
+  if (value == 2)
+    return Half::kClose;
   return Error{"Invalid market half", "opneclose out of range"};
 }
 
-std::string HalfName(Half half) { return half == Half::kOpen ? "Open" : "Close"; }
+std::string HalfName(Half half) {
+  return half == Half::kOpen ? "Open" : "Close";
+}
 
 }  // namespace server::games

@@ -69,34 +69,58 @@ bool Holds(std::span<const int> table, int value) {
 
 }  // namespace
 
-std::span<const int> SinglePannas() { return kSingle; }
-std::span<const int> DoublePannas() { return kDouble; }
-std::span<const int> TriplePannas() { return kTriple; }
-std::span<const int> RedJodis() { return kRedJodi; }
-std::span<const int> RonlyPannas() { return kRonly; }
-std::span<const int> Abr30Pannas() { return kAbr30; }
-std::span<const int> Abr90Pannas() { return kAbr90; }
-std::span<const int, 5> FivePannaGroup(int k) { return std::span<const int, 5>(kFivePanna[k]); }
+std::span<const int> SinglePannas() {
+  return kSingle;
+}
+std::span<const int> DoublePannas() {
+  return kDouble;
+}
+std::span<const int> TriplePannas() {
+  return kTriple;
+}
+std::span<const int> RedJodis() {
+  return kRedJodi;
+}
+std::span<const int> RonlyPannas() {
+  return kRonly;
+}
+std::span<const int> Abr30Pannas() {
+  return kAbr30;
+}
+std::span<const int> Abr90Pannas() {
+  return kAbr90;
+}
+std::span<const int, 5> FivePannaGroup(int k) {
+  return std::span<const int, 5>(kFivePanna[k]);
+}
 
 std::optional<PannaKind> PannaKindOf(std::string_view text) {
-  if (text.size() != 3) return std::nullopt;
+  if (text.size() != 3)
+    return std::nullopt;
   int value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9')
+      return std::nullopt;
     value = value * 10 + (c - '0');
   }
   // Every table panna but 000 is at least 100, so "012" (value 12) is no panna.
-  if (value == 0) return PannaKind::kTriple;
-  if (value < 100) return std::nullopt;
-  if (Holds(kSingle, value)) return PannaKind::kSingle;
-  if (Holds(kDouble, value)) return PannaKind::kDouble;
-  if (Holds(kTriple, value)) return PannaKind::kTriple;
+  if (value == 0)
+    return PannaKind::kTriple;
+  if (value < 100)
+    return std::nullopt;
+  if (Holds(kSingle, value))
+    return PannaKind::kSingle;
+  if (Holds(kDouble, value))
+    return PannaKind::kDouble;
+  if (Holds(kTriple, value))
+    return PannaKind::kTriple;
   return std::nullopt;
 }
 
 int AnkOfPanna(std::string_view text) {
   int sum = 0;
-  for (char c : text) sum += c - '0';
+  for (char c : text)
+    sum += c - '0';
   return sum % 10;
 }
 

@@ -50,9 +50,10 @@ TEST_F(BetsTest, SecondMarketHalfDoublesTheAmount) {
 // A generated bet: SP DP TP of ank 0 with single pannas, 5 on each of the 12.
 TEST_F(BetsTest, GeneratedPannasOfAnkZeroArePlacedAsLines) {
   std::string lines = R"({"bets":[)";
-  for (const char* panna : {"127", "136", "145", "190", "235", "280", "370", "389", "460", "479",
-                            "569", "578"}) {
-    if (lines.back() != '[') lines += ',';
+  for (const char* panna :
+       {"127", "136", "145", "190", "235", "280", "370", "389", "460", "479", "569", "578"}) {
+    if (lines.back() != '[')
+      lines += ',';
     lines += std::string(R"({"value":5,"index":")") + panna + "\"}";
   }
   lines += "]}";
@@ -129,17 +130,23 @@ TEST_F(BetsTest, SpecialGameDocumentIsPlacedOnEveryHalf) {
   const std::string doc =
       "{\n  \"FinalBettArray1\": [\n    {\n      \"Name\": \"123\",\n      \"Value\": 10\n    },\n"
       "    {\n      \"Name\": \"100\",\n      \"Value\": 20\n    }\n  ]\n}";
-  testing::ReplyProbe reply =
-      Post("betplacedf.php", {{"verToken", token_}, {"marketjsom", doc}, {"market", "3"},
-                              {"amount", "90"}, {"panna", "3"}, {"MarketCount", "31,42,51"},
-                              {"opneclose", "1"}});
+  testing::ReplyProbe reply = Post("betplacedf.php", {{"verToken", token_},
+                                                      {"marketjsom", doc},
+                                                      {"market", "3"},
+                                                      {"amount", "90"},
+                                                      {"panna", "3"},
+                                                      {"MarketCount", "31,42,51"},
+                                                      {"opneclose", "1"}});
   EXPECT_EQ(reply.Int("status"), 1) << reply.Text("message");
   EXPECT_EQ(reply.Number("wallet"), 910);
   EXPECT_EQ(CountLines(), 6);
-  testing::ReplyProbe refused =
-      Post("betplacedf.php", {{"verToken", token_}, {"marketjsom", doc}, {"market", "3"},
-                              {"amount", "90"}, {"panna", "7"}, {"MarketCount", "31,42,51"},
-                              {"opneclose", "1"}});
+  testing::ReplyProbe refused = Post("betplacedf.php", {{"verToken", token_},
+                                                        {"marketjsom", doc},
+                                                        {"market", "3"},
+                                                        {"amount", "90"},
+                                                        {"panna", "7"},
+                                                        {"MarketCount", "31,42,51"},
+                                                        {"opneclose", "1"}});
   EXPECT_EQ(refused.Text("message"), "Invalid game type");
 }
 
@@ -151,14 +158,18 @@ TEST_F(BetsTest, GharaLinksAreRecordedWithTheirLinkedHalves) {
         {"market": "3", "open": "123", "close": "0", "market1": "5", "open1": "789", "close1": 1}
     ]
 })";
-  testing::ReplyProbe reply =
-      Post("gharabetting.php", {{"verToken", token_}, {"SelectBtn", links}, {"market", "3"},
-                                {"amount", "20"}, {"panna", "20"}, {"opneclose", "1"}});
+  testing::ReplyProbe reply = Post("gharabetting.php", {{"verToken", token_},
+                                                        {"SelectBtn", links},
+                                                        {"market", "3"},
+                                                        {"amount", "20"},
+                                                        {"panna", "20"},
+                                                        {"opneclose", "1"}});
   EXPECT_EQ(reply.Int("status"), 1) << reply.Text("message");
   EXPECT_EQ(reply.Number("wallet"), 980);
   EXPECT_EQ(server_.db()
                 .QueryInt("SELECT COUNT(*) FROM bet_lines WHERE link_market_id = 5 AND"
-                          " link_half = 1 AND link_number = '789' AND amount = ?", Rupees(10))
+                          " link_half = 1 AND link_number = '789' AND amount = ?",
+                          Rupees(10))
                 ->value_or(0),
             1);
   ExpectLedgerAddsUp(user_);
@@ -169,9 +180,12 @@ TEST_F(BetsTest, RangeBetTakesTheAmountTypedOnce) {
   const std::string digits = R"({"Items":[{"market":"3","close":"1"},{"market":"3","close":"2"},
     {"market":"4","close":"3"},{"market":"4","close":"4"},{"market":"5","close":"5"},
     {"market":"5","close":"6"}]})";
-  testing::ReplyProbe reply =
-      Post("gharabetting.php", {{"verToken", token_}, {"SelectBtn", digits}, {"market", "4"},
-                                {"amount", "10"}, {"panna", "25"}, {"opneclose", "1"}});
+  testing::ReplyProbe reply = Post("gharabetting.php", {{"verToken", token_},
+                                                        {"SelectBtn", digits},
+                                                        {"market", "4"},
+                                                        {"amount", "10"},
+                                                        {"panna", "25"},
+                                                        {"opneclose", "1"}});
   EXPECT_EQ(reply.Int("status"), 1) << reply.Text("message");
   EXPECT_EQ(reply.Number("wallet"), 990);
   EXPECT_EQ(CountLines(), 1);
@@ -179,14 +193,15 @@ TEST_F(BetsTest, RangeBetTakesTheAmountTypedOnce) {
 
 // Bad input on each endpoint: refused with a message, never a 500, no change of state.
 TEST_F(BetsTest, MalformedFormsAreRefusedOnEveryEndpoint) {
-  const std::string not_utf8 = "verToken=" + token_ + "&SelectBtn=%FF%FE&MarketCount=31&market=3"
+  const std::string not_utf8 = "verToken=" + token_ +
+                               "&SelectBtn=%FF%FE&MarketCount=31&market=3"
                                "&amount=30&panna=3&opneclose=1&second=0";
   const std::string too_long = "verToken=" + token_ + "&SelectBtn=" + std::string(70000, 'x') +
                                "&MarketCount=31&market=3&amount=30&panna=3&opneclose=1&second=0";
   for (const char* endpoint : {"betplace.php", "betplacedf.php", "gharabetting.php"}) {
-    for (const std::string& body : {std::string(), std::string("verToken=") + token_,
-                                    std::string("market=3&market=4"), not_utf8, too_long,
-                                    std::string(300 * 1024, 'a')}) {
+    for (const std::string& body :
+         {std::string(), std::string("verToken=") + token_, std::string("market=3&market=4"),
+          not_utf8, too_long, std::string(300 * 1024, 'a')}) {
       testing::HttpReply http = server_.PostRaw(endpoint, body);
       EXPECT_EQ(http.http_status, 200) << endpoint;
       testing::ReplyProbe reply(http.body);
@@ -200,8 +215,7 @@ TEST_F(BetsTest, MalformedFormsAreRefusedOnEveryEndpoint) {
 
 // 200 bets of 10 at once against a balance of 1000: exactly 100 go through.
 TEST_F(BetsTest, ConcurrentBetsNeverOverdrawTheWallet) {
-  const testing::Fields fields =
-      MainSlip(R"({"bets":[{"value":10,"index":"127"}]})", "31", "10");
+  const testing::Fields fields = MainSlip(R"({"bets":[{"value":10,"index":"127"}]})", "31", "10");
   std::atomic<int> accepted{0};
   std::atomic<int> refused{0};
   std::atomic<int> failed{0};
@@ -222,7 +236,8 @@ TEST_F(BetsTest, ConcurrentBetsNeverOverdrawTheWallet) {
       (reply.Int("status") == 1 ? accepted : refused)++;
     });
   }
-  for (std::thread& t : clients) t.join();
+  for (std::thread& t : clients)
+    t.join();
   EXPECT_EQ(failed.load(), 0);
   EXPECT_EQ(accepted.load(), 100);
   EXPECT_EQ(refused.load(), 100);

@@ -20,8 +20,11 @@ class SettleLineCommandTest : public BetsTest {
   void PlaceDigitGhara() {
     const std::string links = R"({"Items":[
       {"market":"3","open":"1","close":"0","market1":"4","open1":"2","close1":1}]})";
-    ASSERT_EQ(Post("gharabetting.php", {{"verToken", token_}, {"SelectBtn", links},
-                                        {"market", "3"}, {"amount", "10"}, {"panna", "11"},
+    ASSERT_EQ(Post("gharabetting.php", {{"verToken", token_},
+                                        {"SelectBtn", links},
+                                        {"market", "3"},
+                                        {"amount", "10"},
+                                        {"panna", "11"},
                                         {"opneclose", "1"}})
                   .Int("status"),
               1);
@@ -52,7 +55,8 @@ TEST_F(SettleLineCommandTest, BadArgumentsAreRefused) {
 
 // The documented form pays the digit-ghara rate and prints what it did.
 TEST_F(SettleLineCommandTest, WonLinePaysTheRateOfItsGame) {
-  if (!AdminArgs::Parse({"--won"}).ok()) GTEST_SKIP() << "the admin parser takes no bare flags yet";
+  if (!AdminArgs::Parse({"--won"}).ok())
+    GTEST_SKIP() << "the admin parser takes no bare flags yet";
   PlaceDigitGhara();
   EXPECT_EQ(Run({"settle-line", "--id", "1", "--won"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "bet line 1 settled as won, 950 credited to user 1\n");

@@ -25,8 +25,10 @@ class BetsTest : public ::testing::Test {
     return testing::ReplyProbe(server_.Post(endpoint, fields).body);
   }
   // "betplace.php" with its fields in the client's order.
-  testing::Fields MainSlip(const std::string& select_btn, const std::string& market_count,
-                           const std::string& amount, const std::string& panna = "3",
+  testing::Fields MainSlip(const std::string& select_btn,
+                           const std::string& market_count,
+                           const std::string& amount,
+                           const std::string& panna = "3",
                            const std::string& market = "3") const;
 
   Balances BalancesOf(UserId user);

@@ -19,7 +19,8 @@ class SettlementTest : public BetsTest {
     ASSERT_EQ(reply.Int("status"), 1) << panna << " " << number << ": " << reply.Text("message");
   }
 
-  SettlementSummary Declare(games::Half half, const std::string& panna,
+  SettlementSummary Declare(games::Half half,
+                            const std::string& panna,
                             const std::string& open_panna = "") {
     Transaction tx(server_.db());
     Result<SettlementSummary> summary = SettleMarketHalf(
@@ -33,8 +34,10 @@ class SettlementTest : public BetsTest {
   // status and winning of every line, in placing order.
   std::vector<std::pair<int64_t, Paise>> Lines() {
     std::vector<std::pair<int64_t, Paise>> out;
-    Result<Statement> rows = server_.db().Query("SELECT status, winning FROM bet_lines ORDER BY id");
-    while (*rows->Step()) out.emplace_back(rows->Int(0), rows->Int(1));
+    Result<Statement> rows =
+        server_.db().Query("SELECT status, winning FROM bet_lines ORDER BY id");
+    while (*rows->Step())
+      out.emplace_back(rows->Int(0), rows->Int(1));
     return out;
   }
 
@@ -45,19 +48,19 @@ using Outcomes = std::vector<std::pair<int64_t, Paise>>;
 
 // Open result 127 (ank 0): ank and panna lines of the open half are decided, the rest wait.
 TEST_F(SettlementTest, OpenResultSettlesAnkAndPannaLinesOfTheOpenHalf) {
-  Bet("1", "0", "31");     // single ank 0: wins 9.5x
-  Bet("1", "5", "31");     // loses
-  Bet("3", "127", "31");   // single panna: wins 150x
-  Bet("4", "118", "31");   // double panna, loses
-  Bet("3", "127", "32");   // the close half: waits
-  Bet("2", "5", "31");     // jodi: waits for the close
-  Bet("16", "1235", "31"); // half sangam: waits for the close
+  Bet("1", "0", "31");      // single ank 0: wins 9.5x
+  Bet("1", "5", "31");      // loses
+  Bet("3", "127", "31");    // single panna: wins 150x
+  Bet("4", "118", "31");    // double panna, loses
+  Bet("3", "127", "32");    // the close half: waits
+  Bet("2", "5", "31");      // jodi: waits for the close
+  Bet("16", "1235", "31");  // half sangam: waits for the close
   SettlementSummary summary = Declare(games::Half::kOpen, "127");
   EXPECT_EQ(summary.settled, 4);
   EXPECT_EQ(summary.won, 2);
   EXPECT_EQ(summary.paid, Rupees(95) + Rupees(1500));
-  EXPECT_EQ(Lines(), (Outcomes{{1, Rupees(95)}, {2, 0}, {1, Rupees(1500)}, {2, 0}, {0, 0}, {0, 0},
-                               {0, 0}}));
+  EXPECT_EQ(Lines(),
+            (Outcomes{{1, Rupees(95)}, {2, 0}, {1, Rupees(1500)}, {2, 0}, {0, 0}, {0, 0}, {0, 0}}));
   Balances balances = BalancesOf(user_);
   EXPECT_EQ(balances.winnings, Rupees(1595));
   EXPECT_EQ(balances.at_stake, Rupees(30));
@@ -75,8 +78,13 @@ TEST_F(SettlementTest, CloseResultSettlesJodiAndSangamsWithTheOpenResult) {
   Bet("3", "127", "31");      // open-half panna: the open result's, not this one's
   SettlementSummary summary = Declare(games::Half::kClose, "459", "127");
   EXPECT_EQ(summary.settled, 6);
-  EXPECT_EQ(Lines(), (Outcomes{{1, Rupees(950)}, {2, 0}, {1, Rupees(10000)}, {1, Rupees(10000)},
-                               {1, Rupees(100000)}, {2, 0}, {0, 0}}));
+  EXPECT_EQ(Lines(), (Outcomes{{1, Rupees(950)},
+                               {2, 0},
+                               {1, Rupees(10000)},
+                               {1, Rupees(10000)},
+                               {1, Rupees(100000)},
+                               {2, 0},
+                               {0, 0}}));
   ExpectLedgerAddsUp(user_);
   // Declaring again settles nothing twice.
   EXPECT_EQ(Declare(games::Half::kClose, "459", "127").settled, 0);
@@ -87,8 +95,12 @@ TEST_F(SettlementTest, GharaLinesAreSettledByHand) {
   const std::string links = R"({"Items":[
     {"market":"3","open":"1","close":"0","market1":"4","open1":"2","close1":1},
     {"market":"3","open":"1","close":"0","market1":"5","open1":"3","close1":1}]})";
-  ASSERT_EQ(Post("gharabetting.php", {{"verToken", token_}, {"SelectBtn", links}, {"market", "3"},
-                                      {"amount", "20"}, {"panna", "11"}, {"opneclose", "1"}})
+  ASSERT_EQ(Post("gharabetting.php", {{"verToken", token_},
+                                      {"SelectBtn", links},
+                                      {"market", "3"},
+                                      {"amount", "20"},
+                                      {"panna", "11"},
+                                      {"opneclose", "1"}})
                 .Int("status"),
             1);
   EXPECT_EQ(Declare(games::Half::kOpen, "127").settled, 0);
@@ -110,8 +122,8 @@ TEST_F(SettlementTest, GharaLinesAreSettledByHand) {
 
 // The settings file overrides single rates; a typo is an error, not a silent default.
 TEST(PayoutRatesTest, SettingsFileOverridesDefaultsAndRefusesTypos) {
-  Result<PayoutRates> rates =
-      ParsePayoutRates("# payouts\nmarquee = hello\npayout.jodi = 90 # lower\npayout.single_ank=9.25\n");
+  Result<PayoutRates> rates = ParsePayoutRates(
+      "# payouts\nmarquee = hello\npayout.jodi = 90 # lower\npayout.single_ank=9.25\n");
   ASSERT_TRUE(rates.ok()) << rates.error().message;
   EXPECT_EQ(rates->Winnings(PayoutKind::kJodi, Rupees(10)), Rupees(900));
   EXPECT_EQ(rates->Winnings(PayoutKind::kSingleAnk, Rupees(10)), 9250);

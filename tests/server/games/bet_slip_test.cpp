@@ -67,7 +67,8 @@ TEST(BetSlipTest, MainSlipRefusals) {
        "Invalid bet data"},
   };
   for (const RefusalCase& c : cases) {
-    Result<ValidatedBet> bet = ValidateMainSlip(c.game_type, c.select_btn, c.market_count, c.amount);
+    Result<ValidatedBet> bet =
+        ValidateMainSlip(c.game_type, c.select_btn, c.market_count, c.amount);
     ASSERT_FALSE(bet.ok()) << c.name;
     EXPECT_EQ(bet.error().message, c.message) << c.name;
   }
@@ -84,7 +85,8 @@ TEST(BetSlipTest, GeneratedNumbersKeepTheirThreeDigitForm) {
 // The special game's total is rounded half to even by the client; the stakes are debited.
 TEST(BetSlipTest, SpecialTotalAcceptsTheClientsRoundingAndDebitsTheStakes) {
   constexpr char kDoc[] =
-      "{\n  \"FinalBettArray1\": [\n    {\n      \"Name\": \"123\",\n      \"Value\": 12.5\n    }\n  ]\n}";
+      "{\n  \"FinalBettArray1\": [\n    {\n      \"Name\": \"123\",\n      \"Value\": 12.5\n    "
+      "}\n  ]\n}";
   Result<ValidatedBet> rounded = ValidateSpecialBet(3, kDoc, "51", Rupees(12));
   ASSERT_TRUE(rounded.ok()) << rounded.error().message;
   EXPECT_EQ(rounded->total, 1250);
@@ -95,8 +97,9 @@ TEST(BetSlipTest, SpecialTotalAcceptsTheClientsRoundingAndDebitsTheStakes) {
   ASSERT_TRUE(repeated.ok()) << repeated.error().message;
   EXPECT_EQ(repeated->lines.size(), 2u);
   EXPECT_FALSE(ValidateSpecialBet(6, kDoc, "51", Rupees(12)).ok());
-  EXPECT_FALSE(ValidateSpecialBet(
-      3, R"({"FinalBettArray1":[{"Name":"123","Value":12.345}]})", "51", 1235).ok());
+  EXPECT_FALSE(
+      ValidateSpecialBet(3, R"({"FinalBettArray1":[{"Name":"123","Value":12.345}]})", "51", 1235)
+          .ok());
 }
 
 TEST(BetSlipTest, RoundsHalvesToEven) {
@@ -142,9 +145,10 @@ TEST(BetSlipTest, RangeBetIsOneLineOverEveryHalfOfTheRange) {
   EXPECT_EQ(ValidateGharaBet(25, kRange, {2, Half::kOpen}, Rupees(9)).error().message,
             "Minimum bet amount is 10");
   EXPECT_FALSE(ValidateGharaBet(25, kRange, {2, Half::kClose}, Rupees(10)).ok());
-  EXPECT_FALSE(ValidateGharaBet(
-      25, R"({"Items":[{"market":"1","close":"1"},{"market":"2","close":"2"}]})",
-      {2, Half::kOpen}, Rupees(10)).ok());
+  EXPECT_FALSE(
+      ValidateGharaBet(25, R"({"Items":[{"market":"1","close":"1"},{"market":"2","close":"2"}]})",
+                       {2, Half::kOpen}, Rupees(10))
+          .ok());
 }
 
 }  // namespace

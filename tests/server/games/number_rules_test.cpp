@@ -99,7 +99,8 @@ TEST(NumberTablesTest, PannaTablesAreCompleteAndGroupedByAnk) {
 // The labels are the client's names, in code order.
 TEST(GameTypeTest, CatalogueRunsInCodeOrderWithTheClientsLabels) {
   ASSERT_EQ(GameTypes().size(), 26u);
-  for (size_t i = 0; i < GameTypes().size(); ++i) EXPECT_EQ(GameTypes()[i].code, int(i + 1));
+  for (size_t i = 0; i < GameTypes().size(); ++i)
+    EXPECT_EQ(GameTypes()[i].code, int(i + 1));
   EXPECT_EQ(FindGameType(3)->label, "Single Pana");
   EXPECT_EQ(FindGameType(23)->label, "RONLY 10");
   EXPECT_EQ(FindGameType(26)->label, "Cp Samgam");

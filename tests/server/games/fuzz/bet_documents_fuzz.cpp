@@ -23,18 +23,23 @@ constexpr std::string_view kHalfLists[] = {"31", "31,52", "32", "11,11,42", "51,
 void CheckInvariants(const ValidatedBet& bet, Paise amount) {
   Paise sum = 0;
   for (const PlacedLine& line : bet.lines) {
-    if (line.amount < kMinLineAmount) std::abort();
-    if (std::find(bet.halves.begin(), bet.halves.end(), line.on) == bet.halves.end()) std::abort();
+    if (line.amount < kMinLineAmount)
+      std::abort();
+    if (std::find(bet.halves.begin(), bet.halves.end(), line.on) == bet.halves.end())
+      std::abort();
     sum += line.amount;
   }
-  if (sum != bet.total || bet.lines.empty()) std::abort();
-  if (bet.total != amount && RoundToRupeesHalfEven(bet.total) != amount) std::abort();
+  if (sum != bet.total || bet.lines.empty())
+    std::abort();
+  if (bet.total != amount && RoundToRupeesHalfEven(bet.total) != amount)
+    std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
+  if (size < 2)
+    return 0;
   const int game_type = data[0] % 27;
   const int endpoint = data[0] / 27 % 3;
   const std::string_view halves = kHalfLists[data[1] % std::size(kHalfLists)];
@@ -45,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         endpoint == 0   ? ValidateMainSlip(game_type, document, halves, amount)
         : endpoint == 1 ? ValidateSpecialBet(game_type, document, halves, amount)
                         : ValidateGharaBet(game_type, document, {3, Half::kOpen}, amount);
-    if (bet.ok()) CheckInvariants(*bet, amount);
+    if (bet.ok())
+      CheckInvariants(*bet, amount);
   }
   return 0;
 }
