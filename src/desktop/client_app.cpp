@@ -5,11 +5,15 @@
 namespace desktop {
 
 ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::path& prefs_file,
-                     platform::Clock& clock, platform::HttpClient& http)
+                     platform::Clock& clock, platform::HttpClient& http,
+                     DeviceServices devices)
     : prefs_(prefs_file),
       loop_(http),
       host_(loop_),
       context_{loop_, clock, prefs_, host_, urls, state_} {
+  state_.url_opener = devices.url_opener;
+  state_.push_messaging = devices.push_messaging;
+  state_.notification_permission = devices.notification_permission;
   screens::RegisterScreens(host_, context_);
 }
 

@@ -21,10 +21,18 @@
 
 namespace desktop {
 
+// The program's device services that the controllers reach through the run state; any
+// may be null (the feature then does without, as the run state documents).
+struct DeviceServices {
+  platform::UrlOpener* url_opener = nullptr;
+  platform::PushMessaging* push_messaging = nullptr;
+  platform::NotificationPermission* notification_permission = nullptr;
+};
+
 class ClientApp {
  public:
   ClientApp(const client::ServiceUrls& urls, const std::filesystem::path& prefs_file,
-            platform::Clock& clock, platform::HttpClient& http);
+            platform::Clock& clock, platform::HttpClient& http, DeviceServices devices = {});
   ~ClientApp();
   ClientApp(const ClientApp&) = delete;
   ClientApp& operator=(const ClientApp&) = delete;

@@ -12,6 +12,7 @@
 #include "desktop/client_app.h"
 #include "desktop/client_settings.h"
 #include "desktop/demo_server.h"
+#include "desktop/desktop_url_opener.h"
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
@@ -19,6 +20,9 @@
 #include "desktop/recording_http_client.h"
 #include "desktop/theme.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/local_push_messaging.h"
+#include "platform/device/notification_permission.h"
+#include "platform/device/url_opener.h"
 #include "platform/log/file_sink.h"
 #include "platform/log/log.h"
 #include "platform/log/memory_sink.h"
@@ -45,9 +49,16 @@ fs::path ClientBinary(const char* argv0) {
   return ec ? fs::absolute(argv0) : self;
 }
 
+constexpr char kPackageName[] = "com.matka.desktop";
+
 int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
               platform::Clock& clock, platform::ManualClock* manual_clock,
               const std::shared_ptr<platform::MemorySink>& memory) {
+  // Nothing leaves the process under automation: links are recorded, not opened.
+  platform::RecordingUrlOpener opener;
+  platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
+  platform::FixedNotificationPermission permission(true, kPackageName);
+  const DeviceServices devices{&opener, &push, &permission};
   platform::CurlHttpClient curl;
   std::vector<SentRequest> sent;
   RecordingHttpClient http(curl, settings.urls.api_url, sent);
@@ -59,7 +70,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   DriverServices services;
   services.make_app = [&] {
     return std::make_unique<ClientApp>(settings.urls, folder.FilePath(platform::Prefs::kFileName),
-                                       clock, http);
+                                       clock, http, devices);
   };
   services.manual_clock = manual_clock;
   services.time = settings.time;
@@ -144,7 +155,11 @@ int RunClientProgram(int argc, char** argv) {
   }
 
   platform::CurlHttpClient http;
-  ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http);
+  DesktopUrlOpener opener;
+  platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
+  platform::FixedNotificationPermission permission(true, kPackageName);
+  ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
+                DeviceServices{&opener, &push, &permission});
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
   InstallFirstFrameProbe(window);

@@ -24,22 +24,31 @@ bool IsHexColour(std::string_view text) {
 }
 
 // The HTML for one markup tag (the text between '<' and '>'), or empty when it is none.
+// Built by appending pieces: g++ 12 at -O3 warns falsely (-Wrestrict) on chained operator+.
+std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
+  std::string out;
+  out.reserve(a.size() + b.size() + c.size());
+  out.append(a).append(b).append(c);
+  return out;
+}
+
 std::string TranslateTag(std::string_view tag) {
-  if (tag == "b" || tag == "i" || tag == "u") return "<" + std::string(tag) + ">";
-  if (tag == "/b" || tag == "/i" || tag == "/u") return "<" + std::string(tag) + ">";
+  if (tag == "b" || tag == "i" || tag == "u" || tag == "/b" || tag == "/i" || tag == "/u") {
+    return Joined("<", tag, ">");
+  }
   if (tag == "br" || tag == "br/") return "<br>";
   if (tag == "/size" || tag == "/color") return "</span>";
   if (tag.starts_with("size=")) {
     std::string_view value = tag.substr(5);
     if (value.ends_with("px")) value.remove_suffix(2);
-    if (IsDigits(value)) return "<span style=\"font-size:" + std::string(value) + "px\">";
+    if (IsDigits(value)) return Joined("<span style=\"font-size:", value, "px\">");
   }
   if (tag.starts_with("color=")) {
     std::string_view value = tag.substr(6);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
       value = value.substr(1, value.size() - 2);
     }
-    if (IsHexColour(value)) return "<span style=\"color:" + std::string(value) + "\">";
+    if (IsHexColour(value)) return Joined("<span style=\"color:", value, "\">");
   }
   return {};
 }
