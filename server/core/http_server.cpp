@@ -9,6 +9,7 @@ namespace {
 // cpp-httplib listens with a backlog of 5; a burst of clients beyond that has its
 // handshakes dropped and the requests time out, so the socket listens again deeper.
 constexpr int kListenBacklog = 1024;
+constexpr size_t kKeepAliveRequests = 1000;
 
 }  // namespace
 
@@ -20,6 +21,9 @@ HttpServer::HttpServer(Router& router, const HttpOptions& options) {
     http_ = std::make_unique<httplib::Server>();
   }
   http_->new_task_queue = [] { return new httplib::ThreadPool(kHttpWorkers); };
+  // The client keeps one connection; reconnecting every fifth request (the library's
+  // default) costs a handshake per five bets.
+  http_->set_keep_alive_max_count(kKeepAliveRequests);
   http_->set_socket_options([this](int socket) {
     int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
