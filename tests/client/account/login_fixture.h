@@ -45,7 +45,11 @@ class LoginHarness {
       w = BuildLoginLayout(screen);
       login = &screen.Attach<Login>(f.context, w, push_client);
     });
-    f.screens.Register("Lobby", [](platform::ui::Screen&) {});
+    // The Login widgets are freed at the end of the frame that loads the Lobby, so what
+    // they showed is read while the Lobby is built.
+    f.screens.Register("Lobby", [this](platform::ui::Screen&) {
+      if (w.MessageText != nullptr) message_at_lobby = w.MessageText->text();
+    });
     platform::Log::Instance().AddSink(log);
   }
   ~LoginHarness() { platform::Log::Instance().RemoveSink(log); }
@@ -116,6 +120,7 @@ class LoginHarness {
   ClientFixture f;
   LoginWidgets w;
   Login* login = nullptr;
+  std::string message_at_lobby;
   std::shared_ptr<platform::MemorySink> log = std::make_shared<platform::MemorySink>();
 };
 
