@@ -1,5 +1,6 @@
 #include "server/bets/payout_rates.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,11 @@ PayoutRates PayoutRates::Defaults() {
 }
 
 Paise PayoutRates::Winnings(PayoutKind kind, Paise stake) const {
-  return stake * HundredthsFor(kind) / 100;
+  // A product past any balance the ledger takes is held there, so the ledger refuses
+  // it instead of the multiplication overflowing.
+  Paise product = 0;
+  if (__builtin_mul_overflow(stake, HundredthsFor(kind), &product)) return kMaxPaise;
+  return std::min(product / 100, kMaxPaise);
 }
 
 std::string_view PayoutKey(PayoutKind kind) {

@@ -46,7 +46,7 @@ class PayoutRates {
     hundredths_[static_cast<size_t>(kind)] = hundredths;
   }
 
-  // stake x rate, rounded down to the paisa.
+  // stake x rate, rounded down to the paisa; at most kMaxPaise.
   Paise Winnings(PayoutKind kind, Paise stake) const;
 
  private:

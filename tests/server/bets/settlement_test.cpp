@@ -131,6 +131,7 @@ TEST(PayoutRatesTest, SettingsFileOverridesDefaultsAndRefusesTypos) {
   EXPECT_FALSE(ParsePayoutRates("payout.jodee = 90\n").ok());
   EXPECT_FALSE(ParsePayoutRates("payout.jodi = -1\n").ok());
   EXPECT_FALSE(ParsePayoutRates("payout.jodi\n").ok());
+  EXPECT_EQ(rates->Winnings(PayoutKind::kFullSangam, kMaxPaise), kMaxPaise);
   EXPECT_EQ(LoadPayoutRates("/nonexistent/settings.conf")->HundredthsFor(PayoutKind::kJodi), 9500);
 }
 
