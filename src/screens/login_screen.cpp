@@ -1,13 +1,20 @@
 #include "screens/login_screen.h"
 
+#include "client/account/firebase_notification.h"
+#include "client/account/login.h"
 #include "client/account/login_layout.h"
+#include "client/account/notification_permission_checker.h"
 #include "client/foundation/app_context.h"
 #include "platform/ui/screen.h"
 
 namespace screens {
 
-void BuildLoginScreen(platform::ui::Screen& screen, client::AppContext& /*context*/) {
-  client::BuildLoginLayout(screen);
+void BuildLoginScreen(platform::ui::Screen& screen, client::AppContext& context) {
+  const client::LoginWidgets widgets = client::BuildLoginLayout(screen);
+  screen.Attach<client::Login>(context, widgets, context.state.push_messaging);
+  screen.Attach<client::FirebaseNotification>(context.state.push_messaging);
+  screen.Attach<client::NotificationPermissionChecker>(context.state.notification_permission,
+                                                       context.state.url_opener);
 }
 
 }  // namespace screens
