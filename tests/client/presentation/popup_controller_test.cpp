@@ -1,0 +1,90 @@
+#include "client/presentation/popup_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "client/presentation/lobby_panel_slots.h"
+#include "tests/client/markets/lobby_fixture.h"
+
+namespace client {
+namespace {
+
+using platform::ui::Panel;
+using platform::ui::Screen;
+
+class PopupControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f_.screens.Register("Panels", [this](Screen& screen) {
+      std::vector<Panel*> panels;
+      for (int i = 0; i < 25; ++i) {
+        panels.push_back(&screen.Add<Panel>("P" + std::to_string(i)));
+        panels.back()->SetActive(false);
+      }
+      exit_ = &screen.Add<Panel>("ExitPopup");
+      exit_->SetActive(false);
+      panels_ = panels;
+      screen.Attach<PopupController>(panels, exit_);
+    });
+    f_.screens.Load("Panels");
+  }
+
+  void PressBack() {
+    f_.screens.PressBack();
+    f_.loop.Tick(0.016);
+  }
+
+  LobbyFixture f_;
+  std::vector<Panel*> panels_;
+  Panel* exit_ = nullptr;
+};
+
+// The back key hides the lowest shown panel only; panel 24 asks to leave instead.
+TEST_F(PopupControllerTest, BackKeyPrecedence) {
+  struct Case {
+    const char* name;
+    std::set<int> shown;
+    std::set<int> shown_after;
+    bool exit_shown;
+  } cases[] = {
+      {"lower first", {3, 24}, {24}, false},
+      {"only home", {24}, {24}, true},
+      {"nothing shown", {}, {}, false},
+      {"two ordinary", {7, 5}, {7}, false},
+  };
+  for (const Case& c : cases) {
+    exit_->SetActive(false);
+    for (int i = 0; i < 25; ++i) panels_[i]->SetActive(c.shown.count(i) > 0);
+    PressBack();
+    std::set<int> shown_after;
+    for (int i = 0; i < 25; ++i) {
+      if (panels_[i]->active()) shown_after.insert(i);
+    }
+    EXPECT_EQ(shown_after, c.shown_after) << c.name;
+    EXPECT_EQ(exit_->active(), c.exit_shown) << c.name;
+  }
+  EXPECT_EQ(f_.CountLogged("Back button pressed"), 4);
+  EXPECT_EQ(f_.CountLogged("24i"), 1);
+}
+
+// In the Lobby, back closes the open game menu first, then asks to leave; confirming quits.
+TEST(LobbyBackKeyTest, MenuThenExitConfirmation) {
+  LobbyFixture f;
+  f.OpenLobby();
+  f.NodeAt("SelectMakretType").SetActive(true);
+  f.screens.PressBack();
+  f.loop.Tick(0.016);
+  EXPECT_FALSE(f.NodeAt("SelectMakretType").active());
+  EXPECT_FALSE(f.NodeAt("ExitPopup").active());
+  f.screens.PressBack();
+  f.loop.Tick(0.016);
+  EXPECT_TRUE(f.NodeAt("ExitPopup").active());
+  EXPECT_TRUE(f.NodeAt("MarketListPanel").active());
+  EXPECT_EQ(f.Tap("exitGame"), platform::ui::InputResult::kAccepted);
+  EXPECT_TRUE(f.screens.QuitRequested());
+  EXPECT_EQ(f.CountLogged("Quit Game"), 1);
+}
+
+}  // namespace
+}  // namespace client
