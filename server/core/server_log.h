@@ -1,5 +1,6 @@
-// The server's diagnostic lines on stderr (stdout carries only the listening line and
-// the console code sender). Never pass a token, password or code to these.
+// The server's diagnostic lines, through the platform log; the program installs a
+// stderr sink (stdout carries only the listening line and the console code sender).
+// Never pass a token, password or code to these.
 //
 //   ServerLogInfo("migrations applied");
 //

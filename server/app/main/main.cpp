@@ -1,12 +1,16 @@
 // matka-server: the reference operator server (serve) and its console (admin).
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/log/log.h"
+#include "platform/log/stderr_sink.h"
 #include "server/app/programs.h"
 
 int main(int argc, char** argv) {
+  platform::Log::Instance().AddSink(std::make_shared<platform::StderrSink>());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || (args[0] != "serve" && args[0] != "admin")) {
     std::cerr << server::kUsage;
