@@ -146,6 +146,4 @@ int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); 
 
 int Database::Changes() const { return sqlite3_changes(db_); }
 
-bool Database::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
-
 }  // namespace server

@@ -117,7 +117,6 @@ class Database {
 
   int64_t LastInsertId() const;
   int Changes() const;
-  bool InTransaction() const;
   const std::string& path() const { return path_; }
 
   // Held by Transaction for the length of a write transaction.

@@ -121,8 +121,6 @@ const std::string* Form::Find(std::string_view name) const {
   return nullptr;
 }
 
-bool Form::Has(std::string_view name) const { return Find(name) != nullptr; }
-
 std::string Form::ProblemMessage(std::string_view name, FieldProblem problem) {
   std::string field(name);
   switch (problem) {

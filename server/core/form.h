@@ -32,9 +32,6 @@ class Form {
 
   static Result<Form> Decode(std::string_view body, size_t max_body = kMaxBodyBytes);
 
-  bool Has(std::string_view name) const;
-  size_t size() const { return fields_.size(); }
-
   // Non-empty text of at most `max_chars` code points.
   Result<std::string> Text(std::string_view name, size_t max_chars = kDefaultFieldChars) const;
   // Present text that may be empty ("promocode").

@@ -1,8 +1,5 @@
 #include "server/core/json_writer.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "server/core/form.h"
 
 namespace server {
@@ -74,13 +71,6 @@ JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
 
 JsonObject& JsonObject::Int(std::string_view key, int64_t value) {
   return Raw(key, std::to_string(value));
-}
-
-JsonObject& JsonObject::Double(std::string_view key, double value) {
-  if (!std::isfinite(value)) return Raw(key, "0");
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", value);
-  return Raw(key, buffer);
 }
 
 JsonObject& JsonObject::Money(std::string_view key, Paise value) {

@@ -20,7 +20,6 @@ class JsonArray;
 class JsonObject {
  public:
   JsonObject& Int(std::string_view key, int64_t value);
-  JsonObject& Double(std::string_view key, double value);
   JsonObject& Money(std::string_view key, Paise value);
   JsonObject& Text(std::string_view key, std::string_view value);
   JsonObject& Object(std::string_view key, const JsonObject& value);

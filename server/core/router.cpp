@@ -40,10 +40,6 @@ void Router::HandleImage(std::string name, ImageHandler handler) {
   if (!inserted) ServerLogError("image registered twice: " + it->first);
 }
 
-bool Router::Has(std::string_view endpoint_name) const {
-  return routes_.find(endpoint_name) != routes_.end();
-}
-
 ReplyShape Router::ShapeOf(std::string_view endpoint_name) const {
   auto it = routes_.find(endpoint_name);
   return it == routes_.end() ? ReplyShape::kArray : it->second.shape;

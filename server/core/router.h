@@ -61,7 +61,6 @@ class Router {
   // An image generated on request, served under "/images/<name>".
   void HandleImage(std::string name, ImageHandler handler);
 
-  bool Has(std::string_view endpoint_name) const;
   ReplyShape ShapeOf(std::string_view endpoint_name) const;
 
   // Runs one request as the HTTP layer would; nullopt for an unknown endpoint.
