@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -113,7 +114,7 @@ void QtRenderer::Render(Node* root) {
   }
   if (!root->ChangedSince(synced_revision_)) return;
   const std::uint64_t target = Node::LatestRevision();
-  Sync(*root);
+  Sync(*root, false);
   synced_revision_ = target;
 }
 
@@ -122,8 +123,16 @@ QWidget* QtRenderer::WidgetFor(const Node& node) const {
   return it == entries_.end() ? nullptr : it->second.widget;
 }
 
+void QtRenderer::FlushLayout() {
+  // Each pass may queue the next level's request; the tree is only so deep.
+  for (int pass = 0; pass < 32; ++pass) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* layout = viewport_.layout()) layout->activate();
+  }
+}
+
 QImage QtRenderer::Grab() {
-  if (QLayout* layout = viewport_.layout()) layout->activate();
+  FlushLayout();
   return viewport_.grab().toImage();
 }
 
@@ -145,7 +154,6 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   switch (node.kind()) {
     case NodeKind::kLabel: {
       auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::RichText);
       label->setWordWrap(node.layout().style_class != "marquee");
       entry.widget = label;
       break;
@@ -231,22 +239,34 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   if (entry.child_host == nullptr && !IsLeaf(node.kind())) entry.child_host = entry.widget;
   Entry& stored = entries_[id] = std::move(entry);
   UpdateOwn(stored);
-  SyncChildren(stored);
+  if (node.active()) {
+    SyncChildren(stored);
+  } else {
+    stored.children_stale = true;
+  }
   return stored.widget;
 }
 
-void QtRenderer::Sync(Node& node) {
+void QtRenderer::Sync(Node& node, bool every_child) {
   auto it = entries_.find(node.id());
   if (it == entries_.end()) return;
   Entry& entry = it->second;
-  if (node.revision() > entry.revision) {
-    UpdateOwn(entry);
-    SyncChildren(entry);
-  }
+  const bool changed = node.revision() > entry.revision;
+  if (changed) UpdateOwn(entry);
   if (IsLeaf(node.kind())) return;
+  if (!node.active()) {
+    // Nothing below a hidden node is visible; catch up when it is shown again.
+    entry.children_stale = true;
+    return;
+  }
+  if (entry.children_stale) {
+    entry.children_stale = false;
+    every_child = true;
+  }
+  if (changed || every_child) SyncChildren(entry);
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node* child = node.Child(i);
-    if (child->ChangedSince(synced_revision_)) Sync(*child);
+    if (every_child || child->ChangedSince(synced_revision_)) Sync(*child, every_child);
   }
 }
 
@@ -283,12 +303,23 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       const platform::ui::Color c = label.color();
       const QColor colour = c == platform::ui::kWhite ? TextColorFor(ColourClass(label))
                                                       : QColor::fromRgbF(c.r, c.g, c.b, c.a);
-      // The colour travels in the text: the app's style sheet would override a palette.
-      const QString html =
-          "<span style=\"color:" + colour.name(QColor::HexArgb) + "\">" +
-          ToQt(label.rich_text() ? MarkupToHtml(label.text()) : PlainToHtml(label.text())) +
-          "</span>";
-      if (view.text() != html) view.setText(html);
+      const std::string html = MarkupToHtml(label.text());
+      if (label.rich_text() && html != PlainToHtml(label.text())) {
+        // Qt's rich text is costly to build: only text with markup takes that path.
+        view.setTextFormat(Qt::RichText);
+        const QString text = "<span style=\"color:" + colour.name(QColor::HexArgb) + "\">" +
+                             ToQt(html) + "</span>";
+        if (view.text() != text) view.setText(text);
+      } else {
+        view.setTextFormat(Qt::PlainText);
+        const QString text = ToQt(label.text());
+        if (view.text() != text) view.setText(text);
+        QPalette palette = view.palette();
+        if (palette.color(QPalette::WindowText) != colour) {
+          palette.setColor(QPalette::WindowText, colour);
+          view.setPalette(palette);
+        }
+      }
       break;
     }
     case NodeKind::kTextField: {

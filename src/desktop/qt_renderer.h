@@ -1,6 +1,7 @@
 // Mirrors the widget model into Qt widgets and forwards a person's input back into the
 // model as that user's edit, tap, toggle, choice or scroll. Each Render() visits only
-// subtrees whose revision moved since the last one, so an idle frame costs one compare.
+// subtrees whose revision moved since the last one, so an idle frame costs one compare,
+// and the contents of a hidden panel are built only when it is first shown.
 //
 //   QtRenderer renderer(*viewport);
 //   renderer.Render(host.current());  // after every frame
@@ -36,6 +37,9 @@ class QtRenderer {
   // use it to see that an idle frame touches nothing).
   std::uint64_t widget_updates() const { return widget_updates_; }
 
+  // Runs the layout passes Qt has queued, down to the last nested panel, so geometry is
+  // final without waiting for the event loop (screenshots, tests).
+  void FlushLayout();
   // The viewport as it is drawn now, laid out first.
   QImage Grab();
 
@@ -47,10 +51,14 @@ class QtRenderer {
     std::uint64_t revision = 0;
     std::uint64_t focus_request = 0;
     std::vector<std::uint64_t> children;
+    // The children were left alone while the node was hidden (or not built yet): they
+    // are brought up to date, all of them, when it is shown.
+    bool children_stale = false;
   };
 
   QWidget* Create(platform::ui::Node& node, QWidget* parent);
-  void Sync(platform::ui::Node& node);
+  // `every_child`: visit all children, not only those changed since the last pass.
+  void Sync(platform::ui::Node& node, bool every_child);
   void UpdateOwn(Entry& entry);
   void SyncChildren(Entry& entry);
   void Forget(std::uint64_t id);

@@ -10,7 +10,6 @@ namespace {
 
 // Near-black surfaces, gold for money, high-contrast text, 48 px touch targets.
 constexpr char kStyleSheet[] = R"(
-QWidget { background: transparent; font-size: 15px; }
 [styleClass="login-screen"], [styleClass="lobby-screen"] { background: #0E0F14; }
 [styleClass="loading"] { background: #0E0F14; }
 [styleClass="card"] { background: #171A23; border-radius: 18px; margin: 18px; padding: 14px; }

@@ -24,8 +24,7 @@ RenderedApp::RenderedApp()
 
 void RenderedApp::Render() {
   renderer.Render(app.host().current());
-  QApplication::processEvents();
-  viewport.layout()->activate();
+  renderer.FlushLayout();
 }
 
 platform::ui::Node& RenderedApp::Find(const char* path) {

@@ -54,6 +54,10 @@ TEST(ScreensRenderTest, LobbyFrameIsDrawnWithTheBannerOnTop) {
   ExpectDrawn(rendered, {"Header", "HomeMainWallet", "HomeBetWallet1", "HomeLiveWallet",
                          "HomeUnclearWallet", "RotateImage", "Image", "MarqueeLine", "Panels"});
 
+  // The live-bet panel is shown with its figures filled in.
+  for (const char* figure : {"MatketName", "BetText", "WinText", "ProfitText"}) {
+    static_cast<platform::ui::Label&>(rendered.Find(figure)).SetText("500");
+  }
   Show(rendered, {"SidePanel", "Model"}, true);
   ExpectDrawn(rendered, {"SidePanel", "SildUserName", "SildUseMobile", "adminwhatsapp",
                          "openWhatsapp", "Model", "BetText", "WinText", "ProfitText",
