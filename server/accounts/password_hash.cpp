@@ -3,11 +3,32 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 
 namespace server {
+namespace {
+
+// Each hash or check takes 64 MiB for a moment; a burst of sign-ins on every worker at
+// once would take gigabytes, so only a few run at a time and the rest wait their turn.
+constexpr std::ptrdiff_t kConcurrentHashes = 4;
+
+class HashSlot {
+ public:
+  HashSlot() { Slots().acquire(); }
+  ~HashSlot() { Slots().release(); }
+
+ private:
+  static std::counting_semaphore<kConcurrentHashes>& Slots() {
+    static std::counting_semaphore<kConcurrentHashes> slots(kConcurrentHashes);
+    return slots;
+  }
+};
+
+}  // namespace
 
 Result<std::string> HashPassword(std::string_view password) {
   if (sodium_init() < 0) return Error{"Server is busy, please try again", "sodium_init"};
+  HashSlot slot;
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(out, password.data(), password.size(),
                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -20,6 +41,7 @@ Result<std::string> HashPassword(std::string_view password) {
 bool VerifyPassword(std::string_view hash, std::string_view password) {
   if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
   std::string terminated(hash);
+  HashSlot slot;
   return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
 }
 
