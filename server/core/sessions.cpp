@@ -57,6 +57,10 @@ Result<std::string> IssueToken(Database& db, UserId user, const ServerClock& clo
   std::array<unsigned char, kTokenBytes> bytes{};
   RandomBytes(bytes.data(), bytes.size());
   std::string token = Hex(bytes.data(), bytes.size());
+  // The user's expired sessions go as a new one comes, so the table stays small.
+  Result<int> pruned = db.Run("DELETE FROM sessions WHERE user_id = ? AND expires_at <= ?", user,
+                              clock.NowUnixSeconds());
+  if (!pruned.ok()) return pruned.error();
   Result<int> inserted = db.Run(
       "INSERT INTO sessions (token_hash, user_id, created_at, expires_at) VALUES (?, ?, ?, ?)",
       HashToken(token), user, clock.NowUnixSeconds(), ExpiryFromNow(clock));
