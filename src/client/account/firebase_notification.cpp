@@ -8,18 +8,24 @@ FirebaseNotification::FirebaseNotification(platform::ui::Screen& screen,
                                            platform::PushMessaging* push)
     : Component(screen), push_(push) {}
 
-FirebaseNotification::~FirebaseNotification() { Unsubscribe(); }
+FirebaseNotification::~FirebaseNotification() {
+  Unsubscribe();
+}
 
 void FirebaseNotification::Start() {
-  if (push_ == nullptr) return;
+  if (push_ == nullptr)
+    return;
   push_->AddListener(this);
   subscribed_ = true;
 }
 
-void FirebaseNotification::OnDestroy() { Unsubscribe(); }
+void FirebaseNotification::OnDestroy() {
+  Unsubscribe();
+}
 
 void FirebaseNotification::Unsubscribe() {
-  if (subscribed_) push_->RemoveListener(this);
+  if (subscribed_)
+    push_->RemoveListener(this);
   subscribed_ = false;
 }
 

@@ -1,7 +1,9 @@
 #include "client/account/login.h"
 
 #include <utility>
+#include <vector>
 
+#include "client/foundation/json_helper.h"
 #include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/button.h"
@@ -16,7 +18,9 @@ constexpr char kNetworkErrorText[] = "Network error. Please try again later.";
 
 }  // namespace
 
-Login::Login(platform::ui::Screen& screen, AppContext& context, LoginWidgets widgets,
+Login::Login(platform::ui::Screen& screen,
+             AppContext& context,
+             LoginWidgets widgets,
              platform::PushMessaging* push)
     : Component(screen),
       context_(context),
@@ -28,11 +32,13 @@ Login::Login(platform::ui::Screen& screen, AppContext& context, LoginWidgets wid
 }
 
 Login::~Login() {
-  if (subscribed_) push_->RemoveListener(this);
+  if (subscribed_)
+    push_->RemoveListener(this);
 }
 
 void Login::OnDestroy() {
-  if (subscribed_) push_->RemoveListener(this);
+  if (subscribed_)
+    push_->RemoveListener(this);
   subscribed_ = false;
 }
 
@@ -40,7 +46,8 @@ void Login::BindWidgets() {
   // A tap that lands after the screen closed (same frame) starts nothing.
   auto bind = [this](platform::ui::Button* button, void (Login::*operation)()) {
     button->clicked().Add([this, operation] {
-      if (!stopped()) (this->*operation)();
+      if (!stopped())
+        (this->*operation)();
     });
   };
   bind(w_.LoginWithPassword, &Login::LoginWithPassword);
@@ -59,7 +66,8 @@ void Login::Start() {
   GenerateCaptcha();
   StartFirebaseSetUp();
   tasks().EveryFrame([this](double) {
-    if (host().BackPressedThisFrame()) host().RequestQuit();
+    if (host().BackPressedThisFrame())
+      host().RequestQuit();
   });
 }
 
@@ -74,24 +82,52 @@ void Login::ShowBriefly(platform::ui::Label& line, std::string text) {
   tasks().Start(Hidetext());
 }
 
-void Login::ShowNetworkError(const platform::HttpResult& result, platform::ui::Label& line,
-                             Clearing clearing) {
-  platform::LogError("Network error: " + result.error);
-  if (clearing == Clearing::kHidetext) {
-    ShowBriefly(line, kNetworkErrorText);
-  } else {
-    line.SetText(kNetworkErrorText);
+bool Login::ReplyToHandle(const platform::HttpResult& result, const FailureReport& report) {
+  switch (Judge(SuccessTest::kB, result)) {
+    case Verdict::kHandle:
+      return true;
+    case Verdict::kTransferFailed:
+      platform::LogError("Network error: " + result.error);
+      if (report.network_clearing == Clearing::kHidetext) {
+        ShowBriefly(*report.network_line, kNetworkErrorText);
+      } else {
+        report.network_line->SetText(kNetworkErrorText);
+      }
+      return false;
+    case Verdict::kOtherStatus:
+      platform::LogError(std::string(report.status_prefix) + result.body);
+      if (!report.status_text.empty()) {
+        ShowBriefly(*report.status_line, std::string(report.status_text));
+      }
+      return false;
   }
+  return false;
 }
 
-void Login::ShowLoginFailed(const platform::HttpResult& result, platform::ui::Label& line) {
-  platform::LogError("Login failed: " + result.body);
-  ShowBriefly(line, "Invalid username or password");
+namespace {
+
+template <typename T>
+std::optional<T> FirstElement(std::string_view body) {
+  std::vector<T> replies = JsonHelper::FromJson<T>(body);
+  if (replies.empty()) {
+    platform::LogError("Invalid response format or empty response");
+    return std::nullopt;
+  }
+  return std::move(replies[0]);
 }
 
-void Login::ShowInvalidFormat(platform::ui::Label& line) {
-  platform::LogError("Invalid response format or empty response");
-  ShowBriefly(line, "Invalid response format");
+}  // namespace
+
+std::optional<AllResonseData> Login::FirstSignInReply(std::string_view body,
+                                                      platform::ui::Label* invalid_line) {
+  std::optional<AllResonseData> reply = FirstElement<AllResonseData>(body);
+  if (!reply && invalid_line != nullptr)
+    ShowBriefly(*invalid_line, "Invalid response format");
+  return reply;
+}
+
+std::optional<ResponseData> Login::FirstCodeReply(std::string_view body) {
+  return FirstElement<ResponseData>(body);
 }
 
 void Login::SignIn(const AllResonseData& reply, SignInKind kind) {

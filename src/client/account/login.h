@@ -12,8 +12,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "client/account/login_layout.h"
 #include "client/foundation/app_context.h"
@@ -30,7 +32,9 @@ class Login : public platform::ui::Component, public platform::PushListener {
  public:
   // `push` may be null: push messaging is then not configured and the registration code
   // cannot be confirmed.
-  Login(platform::ui::Screen& screen, AppContext& context, LoginWidgets widgets,
+  Login(platform::ui::Screen& screen,
+        AppContext& context,
+        LoginWidgets widgets,
         platform::PushMessaging* push);
   ~Login() override;
 
@@ -52,7 +56,8 @@ class Login : public platform::ui::Component, public platform::PushListener {
 
   // Registration.
   void RegsiterOtpSend();
-  platform::Task RegsiterOtpApi(std::string userMobile, std::string userPromocode,
+  platform::Task RegsiterOtpApi(std::string userMobile,
+                                std::string userPromocode,
                                 std::string password);
   platform::Task CloseSendBtn(int delay);
   void RegsiterEnterOtp();
@@ -83,14 +88,28 @@ class Login : public platform::ui::Component, public platform::PushListener {
   // Where a failed transfer's message stays: until the next message, or 3 seconds.
   enum class Clearing { kKeep, kHidetext };
 
+  // How a flow reports the failure branches of the sign-in endpoints' success test.
+  struct FailureReport {
+    // A failed transfer: logged, and the network error shows on `network_line`.
+    platform::ui::Label* network_line;
+    Clearing network_clearing;
+    // A completed exchange with another status: the body is logged after `status_prefix`
+    // and `status_text` shows on `status_line` for 3 seconds (nothing shows when empty).
+    platform::ui::Label* status_line;
+    std::string_view status_prefix = "Login failed: ";
+    std::string_view status_text = "Invalid username or password";
+  };
+
   void BindWidgets();
   // Sets `line` to `text` and starts a Hidetext.
   void ShowBriefly(platform::ui::Label& line, std::string text);
-  // The shared failure branches of the sign-in endpoints' success test.
-  void ShowNetworkError(const platform::HttpResult& result, platform::ui::Label& line,
-                        Clearing clearing);
-  void ShowLoginFailed(const platform::HttpResult& result, platform::ui::Label& line);
-  void ShowInvalidFormat(platform::ui::Label& line);
+  // Whether `result` is to be handled (test B passed); otherwise the failure is reported.
+  bool ReplyToHandle(const platform::HttpResult& result, const FailureReport& report);
+  // Element 0 of a bare-array reply. Without one the failure is logged and, when
+  // `invalid_line` is given, "Invalid response format" shows there for 3 seconds.
+  std::optional<AllResonseData> FirstSignInReply(std::string_view body,
+                                                 platform::ui::Label* invalid_line);
+  std::optional<ResponseData> FirstCodeReply(std::string_view body);
   // Writes the signed-in record from an accepted reply and loads the Lobby.
   void SignIn(const AllResonseData& reply, SignInKind kind);
 

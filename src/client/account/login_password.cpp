@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "client/account/login.h"
-#include "client/foundation/json_helper.h"
 #include "platform/log/log.h"
 #include "platform/runtime/send_awaiter.h"
 #include "platform/ui/image.h"
@@ -61,26 +60,20 @@ platform::Task Login::LoginWithPasswords(std::string mboile, std::string passwor
   platform::HttpRequest request =
       api_.Build(endpoint::kLoginPass, {std::move(mboile), std::move(password)});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kKeep);
-      co_return;
-    case Verdict::kOtherStatus:
-      ShowLoginFailed(result, *w_.MessageText);
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Response: ", result.body);
-  const std::vector<AllResonseData> replies = JsonHelper::FromJson<AllResonseData>(result.body);
-  if (replies.empty()) {
-    ShowInvalidFormat(*w_.MessageText);
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kKeep,
+                              .status_line = w_.MessageText})) {
     co_return;
   }
-  ShowBriefly(*w_.MessageText, replies[0].message);
-  if (replies[0].status != 1) co_return;
+  LogReply("Response: ", result.body);
+  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.MessageText);
+  if (!reply)
+    co_return;
+  ShowBriefly(*w_.MessageText, reply->message);
+  if (reply->status != 1)
+    co_return;
   w_.MessageText->SetText("Auto-login successful");
-  SignIn(replies[0], SignInKind::kAccount);
+  SignIn(*reply, SignInKind::kAccount);
 }
 
 void Login::TogglePasswordVisibility() {

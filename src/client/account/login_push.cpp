@@ -15,7 +15,8 @@ namespace {
 std::string PushMessageText(const platform::PushMessage& message) {
   std::string text = "{";
   for (const auto& [key, value] : message.data) {
-    if (text.size() > 1) text += ", ";
+    if (text.size() > 1)
+      text += ", ";
     text += "\"" + key + "\": \"" + value + "\"";
   }
   return text + "}";
@@ -45,7 +46,8 @@ void Login::StartFirebaseSetUp() {
     }
     platform::MainThreadDispatcher::EnqueueToMainThread([weak] {
       const std::shared_ptr<Login*> login = weak.lock();
-      if (login != nullptr && !(*login)->stopped()) (*login)->InitializeFirebase();
+      if (login != nullptr && !(*login)->stopped())
+        (*login)->InitializeFirebase();
     });
   });
 }

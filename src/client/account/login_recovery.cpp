@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "client/account/login.h"
-#include "client/foundation/json_helper.h"
 #include "platform/log/log.h"
 #include "platform/runtime/send_awaiter.h"
 #include "platform/ui/utf8_characters.h"
@@ -17,7 +16,8 @@ namespace {
 // `body` with every occurrence of `secret` written as ***. The log's own redaction skips
 // values as short as a recovery password may be, so this line does it itself.
 std::string WithoutSecret(std::string body, std::string_view secret) {
-  if (secret.empty()) return body;
+  if (secret.empty())
+    return body;
   for (std::size_t at = body.find(secret); at != std::string::npos;
        at = body.find(secret, at + 3)) {
     body.replace(at, secret.size(), "***");
@@ -27,29 +27,25 @@ std::string WithoutSecret(std::string body, std::string_view secret) {
 
 }  // namespace
 
-void Login::PlayAsGuest() { tasks().Start(LoginPLayASGuest()); }
+void Login::PlayAsGuest() {
+  tasks().Start(LoginPLayASGuest());
+}
 
 platform::Task Login::LoginPLayASGuest() {
   platform::HttpRequest request = api_.Build(endpoint::kPlayAsGuestLogin, {});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.LoginError, Clearing::kHidetext);
-      co_return;
-    case Verdict::kOtherStatus:
-      ShowLoginFailed(result, *w_.LoginError);
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Response: ", result.body);
-  const std::vector<AllResonseData> replies = JsonHelper::FromJson<AllResonseData>(result.body);
-  if (replies.empty()) {
-    platform::LogError("Invalid response format or empty response");
+  if (!ReplyToHandle(result, {.network_line = w_.LoginError,
+                              .network_clearing = Clearing::kHidetext,
+                              .status_line = w_.LoginError})) {
     co_return;
   }
-  platform::LogInfo("playasguest" + std::to_string(replies[0].status));
-  if (replies[0].status == 1) SignIn(replies[0], SignInKind::kGuest);
+  LogReply("Response: ", result.body);
+  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, nullptr);
+  if (!reply)
+    co_return;
+  platform::LogInfo("playasguest" + std::to_string(reply->status));
+  if (reply->status == 1)
+    SignIn(*reply, SignInKind::kGuest);
 }
 
 void Login::Forgetpassword() {
@@ -65,24 +61,20 @@ void Login::Forgetpassword() {
 platform::Task Login::forget(std::string mobile) {
   platform::HttpRequest request = api_.Build(endpoint::kForgetMobile, {std::move(mobile)});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kKeep);
-      co_return;
-    case Verdict::kOtherStatus:
-      platform::LogWarning("Code request answered with status " + std::to_string(result.status));
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Response: ", result.body);
-  const std::vector<ResponseData> replies = JsonHelper::FromJson<ResponseData>(result.body);
-  if (replies.empty()) {
-    platform::LogError("Invalid response format or empty response");
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kKeep,
+                              .status_line = w_.MessageText,
+                              .status_prefix = "Code request failed: ",
+                              .status_text = ""})) {
     co_return;
   }
-  ShowBriefly(*w_.MessageText, replies[0].message);
-  if (replies[0].status != 1) co_return;
+  LogReply("Response: ", result.body);
+  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
+  if (!reply)
+    co_return;
+  ShowBriefly(*w_.MessageText, reply->message);
+  if (reply->status != 1)
+    co_return;
   w_.ForSubmitBtn->SetActive(true);
   w_.ForSendBtn->SetActive(true);
   tasks().Start(CloseSendBtn(30));
@@ -107,28 +99,22 @@ void Login::ForGetOpt() {
 
 platform::Task Login::forget(std::string mobile, std::string otp, std::string password) {
   const std::string secret = password;
-  platform::HttpRequest request = api_.Build(
-      endpoint::kForgetOtp, {std::move(mobile), std::move(otp), std::move(password)});
+  platform::HttpRequest request =
+      api_.Build(endpoint::kForgetOtp, {std::move(mobile), std::move(otp), std::move(password)});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kKeep);
-      co_return;
-    case Verdict::kOtherStatus:
-      platform::LogWarning("Password reset answered with status " +
-                           std::to_string(result.status));
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Response: ", WithoutSecret(result.body, secret));
-  const std::vector<ResponseData> replies = JsonHelper::FromJson<ResponseData>(result.body);
-  if (replies.empty()) {
-    platform::LogError("Invalid response format or empty response");
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kKeep,
+                              .status_line = w_.MessageText,
+                              .status_prefix = "Password reset failed: ",
+                              .status_text = ""})) {
     co_return;
   }
-  if (replies[0].status != 1) {
-    ShowBriefly(*w_.MessageText, replies[0].message);
+  LogReply("Response: ", WithoutSecret(result.body, secret));
+  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
+  if (!reply)
+    co_return;
+  if (reply->status != 1) {
+    ShowBriefly(*w_.MessageText, reply->message);
     co_return;
   }
   tasks().Start(Hidetext());
@@ -136,7 +122,7 @@ platform::Task Login::forget(std::string mobile, std::string otp, std::string pa
   // Set after the countdown above has run: a countdown still running from the code
   // request sees the flag at its next tick and ends there.
   activeMessage_ = true;
-  w_.MessageText->SetText(replies[0].message);
+  w_.MessageText->SetText(reply->message);
   w_.ForgetPacel->SetActive(false);
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "client/account/login.h"
-#include "client/foundation/json_helper.h"
 #include "platform/log/log.h"
 #include "platform/runtime/main_thread_dispatcher.h"
 #include "platform/runtime/send_awaiter.h"
@@ -28,34 +27,28 @@ void Login::RegsiterOtpSend() {
   tasks().Start(RegsiterOtpApi(mobile, w_.UserPromocodeReg->text(), password));
 }
 
-platform::Task Login::RegsiterOtpApi(std::string userMobile, std::string userPromocode,
+platform::Task Login::RegsiterOtpApi(std::string userMobile,
+                                     std::string userPromocode,
                                      std::string password) {
-  platform::HttpRequest request =
-      api_.Build(endpoint::kRegister,
-                 {std::move(userMobile), std::move(userPromocode), std::move(password)});
+  platform::HttpRequest request = api_.Build(
+      endpoint::kRegister, {std::move(userMobile), std::move(userPromocode), std::move(password)});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kHidetext);
-      co_return;
-    case Verdict::kOtherStatus:
-      ShowLoginFailed(result, *w_.MessageText);
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  // Decoded before logging: the reference in the body must be a secret by then.
-  const std::vector<ResponseData> replies = JsonHelper::FromJson<ResponseData>(result.body);
-  for (const ResponseData& reply : replies) platform::Log::Instance().RegisterSecret(reply.TokenOpt);
-  LogReply("Response: ", result.body);
-  if (replies.empty()) {
-    platform::LogError("Invalid response format or empty response");
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kHidetext,
+                              .status_line = w_.MessageText})) {
     co_return;
   }
-  const ResponseData& reply = replies[0];
-  ShowBriefly(*w_.MessageText, reply.message);
-  if (reply.status != 1) co_return;
-  TokenOpt_ = reply.TokenOpt;
+  // Decoded before logging: the reference in the body must be a secret by then.
+  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
+  if (reply)
+    platform::Log::Instance().RegisterSecret(reply->TokenOpt);
+  LogReply("Response: ", result.body);
+  if (!reply)
+    co_return;
+  ShowBriefly(*w_.MessageText, reply->message);
+  if (reply->status != 1)
+    co_return;
+  TokenOpt_ = reply->TokenOpt;
   w_.RegisterOtpLock->SetActive(true);
   w_.RegisterOtpLockBtn->SetActive(true);
   tasks().Start(CloseSendBtn(30));
@@ -83,18 +76,19 @@ void Login::RegsiterEnterOtp() {
   std::weak_ptr<Login*> weak = self_;
   push_->GetToken([weak, otp = std::move(otp)](platform::PushToken answer) {
     platform::Log::Instance().RegisterSecret(answer.token);
-    platform::MainThreadDispatcher::EnqueueToMainThread(
-        [weak, otp, answer = std::move(answer)] {
-          const std::shared_ptr<Login*> login = weak.lock();
-          if (login != nullptr && !(*login)->stopped()) (*login)->OnFirebaseToken(answer, otp);
-        });
+    platform::MainThreadDispatcher::EnqueueToMainThread([weak, otp, answer = std::move(answer)] {
+      const std::shared_ptr<Login*> login = weak.lock();
+      if (login != nullptr && !(*login)->stopped())
+        (*login)->OnFirebaseToken(answer, otp);
+    });
   });
 }
 
 void Login::OnFirebaseToken(const platform::PushToken& answer, const std::string& otp) {
   if (!answer.ok || answer.token.empty()) {
     platform::LogError("Failed to get Firebase token");
-    if (!answer.error.empty()) platform::LogWarning("Push token request: " + answer.error);
+    if (!answer.error.empty())
+      platform::LogWarning("Push token request: " + answer.error);
     return;
   }
   firebaseTokenKey_ = answer.token;
@@ -102,31 +96,24 @@ void Login::OnFirebaseToken(const platform::PushToken& answer, const std::string
 }
 
 platform::Task Login::LoginOtpInputApi(std::string otp, std::string TokenOpt) {
-  platform::HttpRequest request = api_.Build(
-      endpoint::kRegisterOtp, {std::move(otp), std::move(TokenOpt), firebaseTokenKey_});
+  platform::HttpRequest request =
+      api_.Build(endpoint::kRegisterOtp, {std::move(otp), std::move(TokenOpt), firebaseTokenKey_});
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kHidetext);
-      co_return;
-    case Verdict::kOtherStatus:
-      ShowLoginFailed(result, *w_.MessageText);
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Response: ", result.body);
-  const std::vector<AllResonseData> replies = JsonHelper::FromJson<AllResonseData>(result.body);
-  if (replies.empty()) {
-    ShowInvalidFormat(*w_.MessageText);
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kHidetext,
+                              .status_line = w_.MessageText})) {
     co_return;
   }
-  if (replies[0].status != 1) {
-    platform::LogInfo("The code was refused: " + replies[0].message);
+  LogReply("Response: ", result.body);
+  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.MessageText);
+  if (!reply)
+    co_return;
+  if (reply->status != 1) {
+    platform::LogInfo("The code was refused: " + reply->message);
     co_return;
   }
   w_.MessageText->SetText("Auto-login successful");
-  SignIn(replies[0], SignInKind::kAccount);
+  SignIn(*reply, SignInKind::kAccount);
 }
 
 }  // namespace client

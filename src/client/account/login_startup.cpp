@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "client/account/login.h"
-#include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
@@ -21,7 +20,8 @@ constexpr double kTokenLifetimeSeconds = 24 * 60 * 60;
 
 void Login::CheckAndRemoveExpiredToken() {
   platform::Prefs& prefs = context_.prefs;
-  if (!prefs.HasKey(keys::kTokenSavedTime)) return;
+  if (!prefs.HasKey(keys::kTokenSavedTime))
+    return;
   const std::string saved_text = prefs.GetString(keys::kTokenSavedTime);
   const std::optional<platform::LocalDateTime> saved = platform::ParseIso8601(saved_text);
   if (!saved) {
@@ -60,30 +60,24 @@ void Login::LondingHide() {
 platform::Task Login::ValidateTokenCoroutine(std::string token) {
   platform::HttpRequest request = api_.Build(endpoint::kValidateToken, {}, std::move(token));
   const platform::HttpResult result = co_await platform::Send(std::move(request));
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kTransferFailed:
-      ShowNetworkError(result, *w_.MessageText, Clearing::kKeep);
-      co_return;
-    case Verdict::kOtherStatus:
-      platform::LogError("Token validation failed: " + result.body);
-      ShowBriefly(*w_.LoginError, "Token validation failed");
-      co_return;
-    case Verdict::kHandle:
-      break;
-  }
-  LogReply("Token validation response: ", result.body);
-  const std::vector<AllResonseData> replies = JsonHelper::FromJson<AllResonseData>(result.body);
-  if (replies.empty()) {
-    ShowInvalidFormat(*w_.LoginError);
+  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
+                              .network_clearing = Clearing::kKeep,
+                              .status_line = w_.LoginError,
+                              .status_prefix = "Token validation failed: ",
+                              .status_text = "Token validation failed"})) {
     co_return;
   }
-  if (replies[0].status != 1) {
+  LogReply("Token validation response: ", result.body);
+  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.LoginError);
+  if (!reply)
+    co_return;
+  if (reply->status != 1) {
     // The token stays stored: it is tried again at the next start until it expires.
     platform::LogInfo("Token is invalid. Please log in again.");
     ShowBriefly(*w_.LoginError, "Token is invalid. Please log in again.");
     co_return;
   }
-  SignIn(replies[0], SignInKind::kAccount);
+  SignIn(*reply, SignInKind::kAccount);
   w_.LoginError->SetText("Watting For Login");
 }
 

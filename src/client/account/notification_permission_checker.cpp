@@ -7,12 +7,14 @@
 namespace client {
 
 NotificationPermissionChecker::NotificationPermissionChecker(
-    platform::ui::Screen& screen, const platform::NotificationPermission* permission,
+    platform::ui::Screen& screen,
+    const platform::NotificationPermission* permission,
     platform::UrlOpener* opener)
     : Component(screen), permission_(permission), opener_(opener) {}
 
 void NotificationPermissionChecker::Start() {
-  if (permission_ == nullptr) return;
+  if (permission_ == nullptr)
+    return;
   if (permission_->AreNotificationsEnabled()) {
     platform::LogInfo("Notifications are already enabled.");
     return;

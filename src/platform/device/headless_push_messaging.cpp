@@ -20,7 +20,9 @@ void HeadlessPushMessaging::CheckDependencies(std::function<void(PushCheck)> don
   Complete([done = std::move(done), check = std::move(check)] { done(check); });
 }
 
-PushApp HeadlessPushMessaging::DefaultApp() { return PushApp{kDefaultPushAppName}; }
+PushApp HeadlessPushMessaging::DefaultApp() {
+  return PushApp{kDefaultPushAppName};
+}
 
 void HeadlessPushMessaging::GetToken(std::function<void(PushToken)> done) {
   PushToken answer;
@@ -71,7 +73,8 @@ void HeadlessPushMessaging::RunHeldOnWorker() {
     held.swap(held_);
   }
   std::thread worker([&held] {
-    for (auto& completion : held) completion();
+    for (auto& completion : held)
+      completion();
   });
   worker.join();
 }
@@ -88,12 +91,14 @@ int HeadlessPushMessaging::token_requests() const {
 
 void HeadlessPushMessaging::RaiseToken(const std::string& token) {
   std::lock_guard lock(mutex_);
-  for (PushListener* listener : listeners_) listener->OnTokenReceived(token);
+  for (PushListener* listener : listeners_)
+    listener->OnTokenReceived(token);
 }
 
 void HeadlessPushMessaging::RaiseMessage(const PushMessage& message) {
   std::lock_guard lock(mutex_);
-  for (PushListener* listener : listeners_) listener->OnMessageReceived(message);
+  for (PushListener* listener : listeners_)
+    listener->OnMessageReceived(message);
 }
 
 void HeadlessPushMessaging::Complete(std::function<void()> completion) {

@@ -30,7 +30,8 @@ std::string RandomHex(size_t bytes) {
 // Writes `text` to a new owner-only file; false when the file exists or cannot be made.
 bool WriteNewPrivateFile(const std::filesystem::path& path, const std::string& text) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0)
+    return false;
   const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
                   ::fsync(fd) == 0;
   ::close(fd);
@@ -60,7 +61,9 @@ void LocalPushMessaging::CheckDependencies(std::function<void(PushCheck)> done) 
   });
 }
 
-PushApp LocalPushMessaging::DefaultApp() { return PushApp{kDefaultPushAppName}; }
+PushApp LocalPushMessaging::DefaultApp() {
+  return PushApp{kDefaultPushAppName};
+}
 
 void LocalPushMessaging::GetToken(std::function<void(PushToken)> done) {
   RunOnWorker([this, done = std::move(done)] {
@@ -87,9 +90,11 @@ std::string LocalPushMessaging::LoadOrCreateToken(std::string& error) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::ifstream in(token_file_);
     std::string token;
-    if (in && std::getline(in, token) && !token.empty()) return token;
+    if (in && std::getline(in, token) && !token.empty())
+      return token;
     // O_EXCL: if another process made the file meanwhile, the next pass reads its token.
-    if (WriteNewPrivateFile(token_file_, RandomHex(32))) continue;
+    if (WriteNewPrivateFile(token_file_, RandomHex(32)))
+      continue;
   }
   error = "cannot keep the push token in " + token_file_.string();
   return {};

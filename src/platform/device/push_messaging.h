@@ -3,8 +3,8 @@
 // arrive on worker threads in the real client, so callers hand them to the UI thread
 // through the main-thread dispatcher.
 //
-//   push.CheckDependencies([](PushCheck check) { MainThreadDispatcher::EnqueueToMainThread(...); });
-//   push.GetToken([](PushToken token) { MainThreadDispatcher::EnqueueToMainThread(...); });
+//   push.CheckDependencies([](PushCheck check) { MainThreadDispatcher::EnqueueToMainThread(...);
+//   }); push.GetToken([](PushToken token) { MainThreadDispatcher::EnqueueToMainThread(...); });
 //
 // Threads: members may be called on any thread; callbacks and listener calls may run on
 // any thread. Once RemoveListener returns, the listener is never called again.

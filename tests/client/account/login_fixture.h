@@ -28,7 +28,10 @@
 namespace client {
 
 // A sign-in reply of `status` with a token and the given special range.
-inline std::string SignInReply(int status, std::string_view token, int start = 4, int end = 9,
+inline std::string SignInReply(int status,
+                               std::string_view token,
+                               int start = 4,
+                               int end = 9,
                                std::string_view message = "Login successful") {
   return "[{\"vertoken\":\"" + std::string(token) + "\",\"status\":" + std::to_string(status) +
          ",\"userid\":\"77\",\"name\":\"Asha\",\"mobile\":\"9876543210\",\"wallet\":120.5,"
@@ -48,7 +51,8 @@ class LoginHarness {
     // The Login widgets are freed at the end of the frame that loads the Lobby, so what
     // they showed is read while the Lobby is built.
     f.screens.Register("Lobby", [this](platform::ui::Screen&) {
-      if (w.MessageText != nullptr) message_at_lobby = w.MessageText->text();
+      if (w.MessageText != nullptr)
+        message_at_lobby = w.MessageText->text();
     });
     platform::Log::Instance().AddSink(log);
   }
@@ -66,16 +70,13 @@ class LoginHarness {
   void StoreToken(std::string_view token, std::optional<double> age_seconds) {
     f.prefs.SetString(keys::kToken, token);
     if (age_seconds) {
-      f.prefs.SetString(keys::kTokenSavedTime,
-                        platform::FormatIso8601(
-                            platform::AddSeconds(f.clock.LocalNow(), -*age_seconds)));
+      f.prefs.SetString(keys::kTokenSavedTime, platform::FormatIso8601(platform::AddSeconds(
+                                                   f.clock.LocalNow(), -*age_seconds)));
     }
   }
   bool OnLobby() const { return f.screens.current_name() == "Lobby"; }
 
-  static void Type(platform::ui::TextField* field, std::string_view text) {
-    field->UserSet(text);
-  }
+  static void Type(platform::ui::TextField* field, std::string_view text) { field->UserSet(text); }
   static void Tap(platform::ui::Button* button) {
     EXPECT_EQ(button->Press(), platform::ui::InputResult::kAccepted) << button->name();
   }
@@ -91,12 +92,14 @@ class LoginHarness {
   // The names of the form fields of request `k`, in order, and one field's value.
   std::vector<std::string> FieldNames(std::size_t k) const {
     std::vector<std::string> names;
-    for (const auto& field : f.http.sent().at(k).request.fields) names.push_back(field.name);
+    for (const auto& field : f.http.sent().at(k).request.fields)
+      names.push_back(field.name);
     return names;
   }
   std::string Field(std::size_t k, std::string_view name) const {
     for (const auto& field : f.http.sent().at(k).request.fields) {
-      if (field.name == name) return field.value;
+      if (field.name == name)
+        return field.value;
     }
     ADD_FAILURE() << "no field " << name;
     return {};
@@ -108,7 +111,8 @@ class LoginHarness {
   // Whether some log line contains `text`.
   bool Logged(std::string_view text) const {
     for (const auto& line : log->LinesSince(0)) {
-      if (line.text.find(text) != std::string::npos) return true;
+      if (line.text.find(text) != std::string::npos)
+        return true;
     }
     return false;
   }

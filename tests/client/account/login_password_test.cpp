@@ -50,9 +50,10 @@ TEST_F(LoginPasswordTest, InputChecksInOrderWithTheirTexts) {
     SCOPED_TRACE(c.name);
     LoginHarness t;
     t.OpenSignInPanel();
-    const std::string answer = std::string(c.answer) == "="    ? std::to_string(t.login->correctAnswer())
-                               : std::string(c.answer) == "+1" ? std::to_string(t.login->correctAnswer() + 1)
-                                                               : c.answer;
+    const std::string answer =
+        std::string(c.answer) == "="    ? std::to_string(t.login->correctAnswer())
+        : std::string(c.answer) == "+1" ? std::to_string(t.login->correctAnswer() + 1)
+                                        : c.answer;
     // Code sets the texts: the fields' keyboard filters are not what is tested here.
     t.w.captchaInput->SetText(answer);
     t.w.UsermobileLogin->SetText(c.mobile);

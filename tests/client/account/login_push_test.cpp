@@ -36,7 +36,8 @@ TEST_F(LoginPushTest, SetUpFinishesOnTheUiThreadAfterTheCheck) {
   push.RaiseMessage({{{"title", "Results"}, {"body", "Kalyan open 123"}}});
   EXPECT_TRUE(Logged("Received Registration Token"));
   EXPECT_FALSE(Logged("refreshed-push-token-7"));
-  EXPECT_TRUE(Logged(R"(Received Firebase message: {"title": "Results", "body": "Kalyan open 123"})"));
+  EXPECT_TRUE(
+      Logged(R"(Received Firebase message: {"title": "Results", "body": "Kalyan open 123"})"));
 }
 
 // Without available dependencies the error is logged, the flag stays false, and the
@@ -59,7 +60,8 @@ TEST_F(LoginPushTest, UnavailableDependenciesLeaveSignInWorking) {
     SCOPED_TRACE(c.name);
     platform::HeadlessPushMessaging push(c.status, "unused-push-token");
     LoginHarness t;
-    if (c.failure != nullptr) push.FailDependencyCheck(c.failure);
+    if (c.failure != nullptr)
+      push.FailDependencyCheck(c.failure);
     t.push_client = &push;
     t.OpenSignInPanel();
     EXPECT_TRUE(t.Logged(c.logged));
@@ -108,7 +110,9 @@ TEST_F(LoginPushTest, NotificationComponentsLogAndOpenSettingsWhenDisabled) {
     std::vector<std::string> opened;
   } cases[] = {
       {"enabled", true, "Notifications are already enabled.", {}},
-      {"disabled", false, "Notifications are disabled. Showing popup to enable.",
+      {"disabled",
+       false,
+       "Notifications are disabled. Showing popup to enable.",
        {"package:in.matka.client"}},
   };
   for (const Case& c : cases) {

@@ -33,8 +33,10 @@ TEST_F(LoginRegistrationTest, InputChecksBeforeSending) {
     const char* message;  // nullptr: sent
   } cases[] = {
       {"empty mobile", "", "longpass1", "Mobile Number is empty or invalid."},
-      {"nine digits and short password", "912345678", "short", "Mobile Number is empty or invalid."},
-      {"seven-character password", "9123456780", "1234567", "Password must be at least 8 characters."},
+      {"nine digits and short password", "912345678", "short",
+       "Mobile Number is empty or invalid."},
+      {"seven-character password", "9123456780", "1234567",
+       "Password must be at least 8 characters."},
       {"eight-character password", "9123456780", "12345678", nullptr},
   };
   for (const Case& c : cases) {
@@ -120,8 +122,8 @@ TEST_F(LoginRegistrationTest, ConfirmSendsCodeReferenceAndPushToken) {
   EXPECT_TRUE(OnLobby());
   EXPECT_EQ(message_at_lobby, "Auto-login successful");
   EXPECT_EQ(f.prefs.GetString(keys::kToken), "new-user-token-9");
-  for (const char* secret : {"482913", "reference-77aa", "push-registration-token-1",
-                             "new-user-token-9", "longpass1"}) {
+  for (const char* secret :
+       {"482913", "reference-77aa", "push-registration-token-1", "new-user-token-9", "longpass1"}) {
     EXPECT_FALSE(Logged(secret)) << secret;
   }
 }

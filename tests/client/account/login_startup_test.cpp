@@ -33,7 +33,8 @@ TEST_F(LoginStartupTest, StoredTokenAgeDecidesValidationOnTheTimeLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoginHarness t;
-    if (c.stored) t.StoreToken(kStored, c.age_seconds);
+    if (c.stored)
+      t.StoreToken(kStored, c.age_seconds);
     t.Open();
     EXPECT_TRUE(t.w.LondingPanel->active());
     EXPECT_FALSE(t.w.LoginPanel->active());
@@ -128,8 +129,7 @@ TEST_F(LoginStartupTest, LateAcceptedValidationStillOpensTheLobby) {
   Reply(200, SignInReply(1, "renewed-token-0002"));
   EXPECT_TRUE(OnLobby());
   EXPECT_EQ(f.prefs.GetString(keys::kToken), "renewed-token-0002");
-  EXPECT_EQ(f.prefs.GetString(keys::kTokenSavedTime),
-            platform::FormatIso8601(f.clock.LocalNow()));
+  EXPECT_EQ(f.prefs.GetString(keys::kTokenSavedTime), platform::FormatIso8601(f.clock.LocalNow()));
   EXPECT_NE(f.prefs.GetString(keys::kTokenSavedTime), old_time);
   EXPECT_EQ(f.prefs.GetInt(keys::kStart), 4);
   EXPECT_FLOAT_EQ(f.state.wallet.GetDepositWallet(), 120.5f);

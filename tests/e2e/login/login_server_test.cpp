@@ -41,8 +41,11 @@ constexpr double kFrame = 0.05;
 // screen, and an empty Lobby (what it shows belongs to other features).
 class AppRun {
  public:
-  AppRun(const std::string& api_url, const std::filesystem::path& prefs_file,
-         platform::Clock& clock, platform::HttpClient& http, platform::PushMessaging& push)
+  AppRun(const std::string& api_url,
+         const std::filesystem::path& prefs_file,
+         platform::Clock& clock,
+         platform::HttpClient& http,
+         platform::PushMessaging& push)
       : prefs_(prefs_file),
         loop_(http),
         host_(loop_),
@@ -72,8 +75,8 @@ class LoginServerTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    server_ = test_support::ReferenceServer::Start(
-        {.demo = true, .demo_password = kDemoPassword}, &error);
+    server_ = test_support::ReferenceServer::Start({.demo = true, .demo_password = kDemoPassword},
+                                                   &error);
     ASSERT_NE(server_, nullptr) << error;
     platform::Log::Instance().AddSink(log_);
     Restart();
@@ -96,16 +99,20 @@ class LoginServerTest : public testing::Test {
   }
   // Runs `seconds` of virtual frames.
   void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
+    for (double t = 0; t < seconds - 1e-9; t += kFrame)
+      Frame();
   }
   // Runs frames until `done`, waiting on real transfers and worker threads for at most
   // 20 real seconds; virtual time moves with the frames.
   bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      if (http_.HasPending()) http_.WaitForCompletion(std::chrono::milliseconds(20));
-      if (platform::MainThreadDispatcher::Instance().IsEmpty()) std::this_thread::yield();
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
+      if (http_.HasPending())
+        http_.WaitForCompletion(std::chrono::milliseconds(20));
+      if (platform::MainThreadDispatcher::Instance().IsEmpty())
+        std::this_thread::yield();
       Frame();
     }
     return true;
@@ -133,7 +140,8 @@ class LoginServerTest : public testing::Test {
     std::istringstream lines(server_->Admin({"otps"}).output);
     std::string number, code, found;
     while (lines >> number >> code) {
-      if (number == mobile) found = code;
+      if (number == mobile)
+        found = code;
     }
     EXPECT_FALSE(found.empty()) << "no code for " << mobile;
     return found;
@@ -152,7 +160,8 @@ class LoginServerTest : public testing::Test {
   }
   bool Logged(std::string_view text) const {
     for (const auto& line : log_->LinesSince(0)) {
-      if (line.text.find(text) != std::string::npos) return true;
+      if (line.text.find(text) != std::string::npos)
+        return true;
     }
     return false;
   }
