@@ -16,21 +16,32 @@ Error SqliteError(sqlite3* db, std::string_view what) {
 }  // namespace
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_) {
+    : db_(other.db_), stmt_(other.stmt_), cache_(std::move(other.cache_)) {
   other.stmt_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
-    sqlite3_finalize(stmt_);
+    Release();
     db_ = other.db_;
     stmt_ = other.stmt_;
+    cache_ = std::move(other.cache_);
     other.stmt_ = nullptr;
   }
   return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { Release(); }
+
+void Statement::Release() {
+  if (stmt_ == nullptr) return;
+  if (std::shared_ptr<StatementCache> cache = cache_.lock()) {
+    cache->Recycle(stmt_);
+  } else {
+    sqlite3_finalize(stmt_);
+  }
+  stmt_ = nullptr;
+}
 
 void Statement::Bind(int index, int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
 
@@ -89,7 +100,22 @@ Error Statement::LastError(std::string_view what) const {
 Database::Database(sqlite3* db, std::string path, std::shared_ptr<std::mutex> writer_lock)
     : db_(db), path_(std::move(path)), writer_lock_(std::move(writer_lock)) {}
 
-Database::~Database() { sqlite3_close_v2(db_); }
+StatementCache::~StatementCache() {
+  for (auto& [sql, stmt] : idle) sqlite3_finalize(stmt);
+}
+
+void StatementCache::Recycle(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  // A second copy of the same SQL (two open at once) is simply dropped.
+  if (!idle.emplace(sqlite3_sql(stmt), stmt).second) sqlite3_finalize(stmt);
+}
+
+Database::~Database() {
+  statements_.reset();
+  // Statements still open elsewhere keep the connection as a zombie until they finish.
+  sqlite3_close_v2(db_);
+}
 
 Result<std::unique_ptr<Database>> Database::Open(const std::string& path) {
   return OpenWithLock(path, std::make_shared<std::mutex>());
@@ -133,13 +159,19 @@ Status Database::ExecuteScript(std::string_view sql) {
 }
 
 Result<Statement> Database::Prepare(std::string_view sql) {
+  auto idle = statements_->idle.find(std::string(sql));
+  if (idle != statements_->idle.end()) {
+    sqlite3_stmt* stmt = idle->second;
+    statements_->idle.erase(idle);
+    return Statement(db_, stmt, statements_);
+  }
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return SqliteError(db_, "prepare [" + std::string(sql) + "]");
   }
-  return Statement(db_, stmt);
+  return Statement(db_, stmt, statements_);
 }
 
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }

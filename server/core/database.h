@@ -4,6 +4,9 @@
 //   auto db = Database::Open("matka.db");
 //   auto rows = (*db)->Query("SELECT id FROM users WHERE mobile = ?", mobile);
 //
+// Prepared statements are kept per connection and reused, so a hot request does not
+// compile its SQL again each time.
+//
 // Threads: one connection is used by one thread at a time. Connections opened with
 // OpenSibling() share a writer lock so that in-process writers queue on a mutex
 // instead of spinning in SQLite's busy handler.
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "server/core/result.h"
 
@@ -23,10 +27,21 @@ struct sqlite3_stmt;
 
 namespace server {
 
+// A connection's idle prepared statements by their SQL text. Statements hold it
+// weakly, so one that outlives its connection is simply finalized.
+struct StatementCache {
+  ~StatementCache();
+  void Recycle(sqlite3_stmt* stmt);
+
+  std::unordered_map<std::string, sqlite3_stmt*> idle;
+};
+
 // One prepared statement. Bind() indexes start at 1, as in SQLite.
 class Statement {
  public:
-  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  // `cache`, when given and still alive, takes the statement back for reuse.
+  Statement(sqlite3* db, sqlite3_stmt* stmt, std::weak_ptr<StatementCache> cache = {})
+      : db_(db), stmt_(stmt), cache_(std::move(cache)) {}
   Statement(Statement&& other) noexcept;
   Statement& operator=(Statement&& other) noexcept;
   Statement(const Statement&) = delete;
@@ -65,9 +80,11 @@ class Statement {
 
  private:
   Error LastError(std::string_view what) const;
+  void Release();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  std::weak_ptr<StatementCache> cache_;
 };
 
 class Database {
@@ -130,6 +147,7 @@ class Database {
   sqlite3* db_;
   std::string path_;
   std::shared_ptr<std::mutex> writer_lock_;
+  std::shared_ptr<StatementCache> statements_ = std::make_shared<StatementCache>();
 };
 
 }  // namespace server

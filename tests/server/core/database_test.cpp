@@ -1,0 +1,38 @@
+#include "server/core/database.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace server {
+namespace {
+
+// Reused statements start fresh: a query left mid-way or bound differently before
+// does not leak into the next use, and a statement may outlive its connection.
+TEST(DatabaseTest, ReusedStatementsStartFreshAndMayOutliveTheConnection) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("matka-db-test-" + std::to_string(getpid()) + ".db");
+  std::filesystem::remove(file);
+  auto db = Database::Open(file.string());
+  ASSERT_TRUE(db.ok());
+  ASSERT_TRUE((*db)->ExecuteScript("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2), (3);").ok());
+  constexpr char kAbove[] = "SELECT x FROM t WHERE x > ? ORDER BY x";
+  {
+    Result<Statement> first = (*db)->Query(kAbove, 0);
+    ASSERT_TRUE(*first->Step());
+    EXPECT_EQ(first->Int(0), 1);  // abandoned after one row
+  }
+  Result<Statement> again = (*db)->Query(kAbove, 1);
+  ASSERT_TRUE(*again->Step());
+  EXPECT_EQ(again->Int(0), 2);
+  EXPECT_EQ((*db)->QueryInt("SELECT count(*) FROM t WHERE x > ?", 2)->value_or(-1), 1);
+  EXPECT_EQ((*db)->QueryInt("SELECT count(*) FROM t WHERE x > ?", 0)->value_or(-1), 3);
+  db->reset();  // `again` is still open
+  EXPECT_TRUE(again->Step().ok());
+  again = Result<Statement>(Error{"", ""});
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace server
