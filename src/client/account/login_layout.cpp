@@ -54,6 +54,13 @@ Button& AddButton(Node& parent, std::string name, std::string caption, std::stri
   return button;
 }
 
+// One of the three sign-in cards, with its title.
+Panel& AddCard(Node& root, std::string name, const std::string& title) {
+  Panel& panel = AddPanel(root, name, "card");
+  AddLabel(panel, name + "Title", "<b><size=28px>" + title + "</size></b>", "title");
+  return panel;
+}
+
 // The registration and recovery panels open above the sign-in panel, which stays
 // active beneath, so closing either (by its back button or by the flow) reveals it.
 void BindOpen(Button& button, Panel& panel) {
@@ -74,8 +81,7 @@ void BuildLoadingPanel(Node& root, LoginWidgets& w) {
 }
 
 void BuildSignInPanel(Node& root, LoginWidgets& w) {
-  Panel& panel = AddPanel(root, "LoginPanel", "card");
-  AddLabel(panel, "LoginTitle", "<b><size=28px>Sign in</size></b>", "title");
+  Panel& panel = AddCard(root, "LoginPanel", "Sign in");
   w.UsermobileLogin =
       &AddField(panel, "UsermobileLogin", "Mobile number", ContentType::kIntegerNumber, 10);
 
@@ -119,8 +125,7 @@ Panel& AddCoveredSend(Node& parent, std::string row_name, std::string button_nam
 }
 
 void BuildRegisterPanel(Node& root, LoginWidgets& w) {
-  Panel& panel = AddPanel(root, "RegisterPanel", "card");
-  AddLabel(panel, "RegisterTitle", "<b><size=28px>Register</size></b>", "title");
+  Panel& panel = AddCard(root, "RegisterPanel", "Register");
   w.UsermobileReg =
       &AddField(panel, "UsermobileReg", "Mobile number", ContentType::kIntegerNumber, 10);
   w.UserPromocodeReg =
@@ -143,8 +148,7 @@ void BuildRegisterPanel(Node& root, LoginWidgets& w) {
 }
 
 void BuildForgetPanel(Node& root, LoginWidgets& w) {
-  Panel& panel = AddPanel(root, "ForgetPacel", "card");
-  AddLabel(panel, "ForgetTitle", "<b><size=28px>Reset password</size></b>", "title");
+  Panel& panel = AddCard(root, "ForgetPacel", "Reset password");
   w.Forgetmobile =
       &AddField(panel, "Forgetmobile", "Mobile number", ContentType::kIntegerNumber, 10);
   w.ForSendBtn =

@@ -1,0 +1,111 @@
+#include "desktop/driver.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/date_time.h"
+#include "tests/support/scripted_http_client.h"
+#include "tests/support/temp_dir.h"
+
+namespace desktop {
+namespace {
+
+// The driver over a client on a scripted network and a virtual clock, without a renderer.
+class DriverTest : public testing::Test {
+ protected:
+  DriverTest()
+      : clock_(*platform::ParseIso8601("2026-03-01T10:00:00+05:30")),
+        recording_(http_, "http://127.0.0.1:1/api/", sent_) {
+    DriverServices services;
+    services.make_app = [this] {
+      return std::make_unique<ClientApp>(
+          client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/", "https://wa.me/"},
+          dir_.FilePath("prefs.json"), clock_, recording_);
+    };
+    services.manual_clock = &clock_;
+    services.time = TimeSource::kVirtual;
+    services.wait_for_network = [](std::chrono::milliseconds) {};
+    services.log = log_;
+    services.requests = &sent_;
+    driver_ = std::make_unique<Driver>(std::move(services));
+  }
+
+  platform::TempDir dir_;
+  platform::ManualClock clock_;
+  test_support::ScriptedHttpClient http_;
+  std::vector<SentRequest> sent_;
+  RecordingHttpClient recording_;
+  std::shared_ptr<platform::MemorySink> log_ = std::make_shared<platform::MemorySink>();
+  std::unique_ptr<Driver> driver_;
+};
+
+// Malformed or impossible commands are refused with a reason and change nothing.
+TEST_F(DriverTest, RefusesBadCommandsWithAReason) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* answer;
+  } cases[] = {
+      {"not json", "hello", R"({"ok":false,"error":"not a JSON object"})"},
+      {"no cmd", R"({"path":"x"})", R"({"ok":false,"error":"missing \"cmd\""})"},
+      {"unknown", R"({"cmd":"jump"})", R"({"ok":false,"error":"unknown command \"jump\""})"},
+      {"no path", R"({"cmd":"get"})", R"({"ok":false,"error":"missing \"path\""})"},
+      {"no node", R"({"cmd":"tap","path":"Nowhere"})", R"({"ok":false,"error":"no node at \"Nowhere\""})"},
+      {"wrong kind", R"({"cmd":"type","path":"MessageText","text":"1"})",
+       R"({"ok":false,"error":"\"MessageText\" is a Label, not a TextField"})"},
+      {"hidden field", R"({"cmd":"set","path":"UsermobileLogin","text":"1"})",
+       R"({"ok":false,"error":"set refused: not shown"})"},
+      {"negative advance", R"({"cmd":"advance","seconds":-1})",
+       R"({"ok":false,"error":"\"seconds\" must be a number >= 0"})"},
+      {"bad pref type", R"({"cmd":"prefs-set","key":"k","type":"bool","value":1})",
+       R"({"ok":false,"error":"\"type\" must be string, int or float"})"},
+      {"int out of range", R"({"cmd":"prefs-set","key":"k","type":"int","value":3000000000})",
+       R"({"ok":false,"error":"\"value\" must be a 32-bit integer"})"},
+      {"no renderer", R"({"cmd":"screenshot","file":"/tmp/x.png"})",
+       R"({"ok":false,"error":"no renderer in this program"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(driver_->Handle(c.command), c.answer) << c.name;
+}
+
+// Virtual time moves the wall clock and the frame time by exactly what was asked.
+TEST_F(DriverTest, AdvanceMovesEveryClockTogether) {
+  const platform::LocalDateTime start = clock_.LocalNow();
+  const double frame_time = driver_->app().loop().FrameTime();
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"advance","seconds":2.5})"), R"({"ok":true})");
+  EXPECT_DOUBLE_EQ(platform::SecondsBetween(start, clock_.LocalNow()), 2.5);
+  EXPECT_DOUBLE_EQ(driver_->app().loop().FrameTime() - frame_time, 2.5);
+}
+
+// Values written by prefs-set read back with their types; the sign-in token is masked.
+TEST_F(DriverTest, PrefsRoundTripWithTheTokenMasked) {
+  for (const char* command :
+       {R"({"cmd":"prefs-set","key":"Token","type":"string","value":"secret-token-1"})",
+        R"({"cmd":"prefs-set","key":"start","type":"int","value":5})",
+        R"({"cmd":"prefs-set","key":"Depostielimit","type":"float","value":2.5})"}) {
+    EXPECT_EQ(driver_->Handle(command), R"({"ok":true})") << command;
+  }
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"prefs"})"),
+            R"({"ok":true,"prefs":{"Depostielimit":{"type":"float","value":2.5},)"
+            R"("Token":{"type":"string","value":"***"},"start":{"type":"int","value":5}}})");
+}
+
+// Secret form fields are the endpoint's token field and the passwords, codes and
+// references of the sign-in endpoints; an ordinary field is not one.
+TEST(SecretFieldTest, KnowsWhichFieldsCarrySecrets) {
+  struct Case {
+    const char* endpoint;
+    const char* field;
+    bool secret;
+  } cases[] = {
+      {"livewallet.php", "verToken", true},  {"getmail.php", "token", true},
+      {"loginpass.php", "password", true},   {"loginpass.php", "tokenver", false},
+      {"registerotp.php", "tokenver", true}, {"registerotp.php", "firebaseKey", true},
+      {"forgetotp.php", "Forgetotp", true},  {"passwrodch.php", "NewPass", true},
+      {"betplace.php", "amount", false},     {"forgetmobile.php", "Forgetmobile", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSecretField(c.endpoint, c.field), c.secret) << c.endpoint << " " << c.field;
+  }
+}
+
+}  // namespace
+}  // namespace desktop
