@@ -20,20 +20,23 @@ using platform::ui::Panel;
 
 // As many icons as the catalogue has game types.
 constexpr int kGameTypeCount = 26;
+constexpr platform::ui::Color kAccent{0.98f, 0.75f, 0.14f, 1};
 
 }  // namespace
 
 std::unique_ptr<Node> BuildGameMenuRow(const std::function<void(const Label&)>& on_choose) {
   auto row = std::make_unique<Button>("PannanIdd");
-  row->SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "menu-row"});
-  Label& name = row->Add<Label>("GameName");
-  name.SetLayout(LayoutHints{.style_class = "menu-name"});
-  Label& code = row->Add<Label>("GameCode");
-  code.SetActive(false);
-  row->Add<platform::ui::Image>("GameBackground")
-      .SetLayout(LayoutHints{.style_class = "menu-background"});
+  row->SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "card"});
+  // Images first in the row's order: 0 the accent strip, 1 the game's icon.
+  auto& accent = row->Add<platform::ui::Image>("GameBackground");
+  accent.SetColor(kAccent);
+  accent.SetLayout(LayoutHints{.preferred_width = 6, .preferred_height = 48});
   row->Add<platform::ui::Image>("GameIcon")
       .SetLayout(LayoutHints{.preferred_width = 48, .preferred_height = 48, .style_class = "icon"});
+  Label& name = row->Add<Label>("GameName");
+  name.SetLayout(LayoutHints{.style_class = "field-caption"});
+  Label& code = row->Add<Label>("GameCode");
+  code.SetActive(false);
   if (on_choose) row->clicked().Add([&code, on_choose] { on_choose(code); });
   return row;
 }
@@ -41,13 +44,13 @@ std::unique_ptr<Node> BuildGameMenuRow(const std::function<void(const Label&)>& 
 GameMenuWidgets BuildGameMenuPanel(Node& parent) {
   GameMenuWidgets w;
   w.SelectMakretType = &parent.Add<Panel>("SelectMakretType");
-  w.SelectMakretType->SetLayout(LayoutHints{.style_class = "list-panel"});
+  w.SelectMakretType->SetLayout(LayoutHints{.style_class = "card"});
   Panel& title = w.SelectMakretType->Add<Panel>("GameMenuTitleRow");
   title.SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "title-row"});
   w.Marketname4 = &title.Add<Label>("Marketname4");
   w.Marketname4->SetLayout(LayoutHints{.style_class = "panel-title"});
   Button& close = title.Add<Button>("CloseGameMenu");
-  close.SetLayout(LayoutHints{.style_class = "icon-button"});
+  close.SetLayout(LayoutHints{.style_class = "secondary-button"});
   close.Add<Label>("CloseGameMenuCaption", "Close");
   Panel* menu = w.SelectMakretType;
   close.clicked().Add([menu] { menu->SetActive(false); });

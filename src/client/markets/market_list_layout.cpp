@@ -33,8 +33,8 @@ Label& AddLabel(Node& parent, std::string name, std::string style) {
 // A button with a caption that passes `id` to `handler` when tapped.
 void AddRowButton(Node& parent, std::string name, std::string caption, const Label& id,
                   const std::function<void(const Label&)>& handler) {
-  Button& button = Styled(parent.Add<Button>(std::move(name)), "row-button");
-  AddLabel(button, button.name() + "Caption", "button-caption").SetText(std::move(caption));
+  Button& button = Styled(parent.Add<Button>(std::move(name)), "primary-button");
+  AddLabel(button, button.name() + "Caption", "primary-button-caption").SetText(std::move(caption));
   if (handler) button.clicked().Add([&id, handler] { handler(id); });
 }
 
@@ -47,7 +47,7 @@ ListContainer& AddList(Node& panel, std::string name) {
 
 std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("MarketRow");
-  Styled(*row, "market-row");
+  Styled(*row, "card");
   Panel& info = Styled(row->Add<Panel>("MarketInfo"), "market-info");
   AddLabel(info, "MarketName", "market-name");
   AddLabel(info, "MarketTime", "market-time");
@@ -66,7 +66,7 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
 
 std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("ChartRow");
-  Styled(*row, "chart-row", Arrangement::kRow);
+  Styled(*row, "card", Arrangement::kRow);
   AddLabel(*row, "ChartName", "market-name");
   Label& id = AddLabel(*row, "ChartId", "hidden-id");
   id.SetActive(false);
@@ -80,11 +80,11 @@ MarketListWidgets BuildMarketListPanels(Node& parent) {
   AddLabel(*w.MarketListPanel, "MarketListTitle", "panel-title").SetText("Markets");
   w.MarketContainer = &AddList(*w.MarketListPanel, "MarketGet.MarketContainer");
 
-  w.ChartListPanel = &Styled(parent.Add<Panel>("ChartListPanel"), "list-panel");
+  w.ChartListPanel = &Styled(parent.Add<Panel>("ChartListPanel"), "card");
   Panel& title = Styled(w.ChartListPanel->Add<Panel>("ChartListTitleRow"), "title-row",
                         Arrangement::kRow);
   AddLabel(title, "ChartListTitle", "panel-title").SetText("Charts");
-  Button& close = Styled(title.Add<Button>("CloseChartList"), "icon-button");
+  Button& close = Styled(title.Add<Button>("CloseChartList"), "secondary-button");
   AddLabel(close, "CloseChartListCaption", "button-caption").SetText("Close");
   Panel* chart_panel = w.ChartListPanel;
   close.clicked().Add([chart_panel] { chart_panel->SetActive(false); });
