@@ -10,6 +10,7 @@
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
+#include "client/markets/main_game_betting.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
 #include "client/markets/market_list_layout.h"
@@ -51,7 +52,9 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
-  auto& betting_panel = screen.Attach<client::ManageBettingPanel>(context);
+  const client::MainGameBetting main_game =
+      client::AttachMainGameBetting(screen, context, *frame.Panels);
+  client::ManageBettingPanel& betting_panel = *main_game.panel;
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
       betting_panel);
@@ -91,6 +94,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   all_panels[client::panel_slot::kGameMenu] = menu.SelectMakretType;
   all_panels[client::panel_slot::kChartList] = lists.ChartListPanel;
   all_panels[client::panel_slot::kHome] = lists.MarketListPanel;
+  for (const auto& slot : main_game.slots) all_panels[slot.index] = slot.panel;
   auto& popups = screen.Attach<client::PopupController>(std::move(all_panels), exit.ExitPopup);
   exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
 

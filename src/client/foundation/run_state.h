@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "client/betting/betting_state.h"
 #include "client/foundation/wallet.h"
 
 namespace platform {
@@ -33,6 +35,12 @@ struct RunState {
   int MarketType = 1;
   // The half the user asked for on the last entry attempt: 1 open, 2 close, 0 before any.
   int openclose = 0;
+  // The game being played, the bet's market selection and the generator's results.
+  BettingState betting;
+  // The special game's market selection and the ghara game's chosen markets; the market
+  // pickers read them when they mark the rows already chosen.
+  std::vector<int> AddMarketbett1;
+  std::vector<int> marketIdd;
   // Whether the loading spinners turn; one flag for every spinner.
   bool isAnimating = false;
 

@@ -1,0 +1,184 @@
+#include "client/betting/digit_panel_layout.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/ui/layout_hints.h"
+#include "platform/ui/scroll_view.h"
+
+namespace client {
+
+namespace {
+
+using platform::ui::Arrangement;
+using platform::ui::Button;
+using platform::ui::ContentType;
+using platform::ui::Label;
+using platform::ui::LayoutHints;
+using platform::ui::Node;
+using platform::ui::Panel;
+using platform::ui::TextField;
+using platform::ui::Toggle;
+
+template <typename T>
+T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
+  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
+  return node;
+}
+
+Label& AddLabel(Node& parent, std::string name, std::string style, std::string text = {}) {
+  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
+}
+
+Button& AddButton(Node& parent, std::string name, std::string caption,
+                  std::string style = "primary-button") {
+  Button& button = Styled(parent.Add<Button>(std::move(name)), std::move(style));
+  AddLabel(button, button.name() + "Caption", "button-caption", std::move(caption));
+  return button;
+}
+
+// Digits only; `limit` characters at most (0: any number).
+TextField& AddDigitField(Node& parent, std::string name, int limit = 0) {
+  TextField& field = Styled(parent.Add<TextField>(std::move(name)), "text-field");
+  field.SetContentType(ContentType::kIntegerNumber);
+  field.SetCharacterLimit(limit);
+  return field;
+}
+
+// A red mark beside a field, hidden until the field holds an error.
+Panel& AddErrorMark(Node& parent, std::string name) {
+  Panel& mark = Styled(parent.Add<Panel>(std::move(name)), "error-mark");
+  AddLabel(mark, mark.name() + "Text", "error-text", "Invalid");
+  mark.SetActive(false);
+  return mark;
+}
+
+Toggle& AddToggle(Node& parent, std::string name, bool on, std::string caption) {
+  Panel& line = Styled(parent.Add<Panel>(name + "Line"), "toggle-line", Arrangement::kRow);
+  Toggle& toggle = Styled(line.Add<Toggle>(std::move(name), on), "toggle");
+  AddLabel(line, toggle.name() + "Caption", "caption", std::move(caption));
+  return toggle;
+}
+
+Panel& AddRow(Node& parent, std::string name, std::string style = "field-row") {
+  return Styled(parent.Add<Panel>(std::move(name)), std::move(style), Arrangement::kRow);
+}
+
+void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
+  w.ActivePanel = &Styled(panel.Add<Panel>("ActivePanel"), "hint");
+  AddLabel(*w.ActivePanel, "ActivePanelText", "hint-text",
+           "Enter the numbers and the points, then tap Generate");
+
+  w.SamgamPanel = &Styled(panel.Add<Panel>("SamgamPanel"), "field-group");
+  Panel& first = AddRow(*w.SamgamPanel, "SamgamFirstRow");
+  w.EnterAnk = &AddLabel(first, "EnterAnk", "prompt");
+  w.StartSamInput = &AddDigitField(first, "StartSamInput", 3);
+  w.ErrorInput1 = &AddErrorMark(first, "ErrorInput1");
+  w.SamgamPanel->SetActive(false);
+
+  Panel& main = AddRow(panel, "MainFieldRow");
+  w.EnterPanan = &AddLabel(main, "EnterPanan", "prompt", "Enter Digit");
+  w.inputField = &AddDigitField(main, "inputField", 11);
+  w.ErrorInput2 = &AddErrorMark(main, "ErrorInput2");
+  w.OpenPacel = &Styled(panel.Add<platform::ui::ListContainer>("OpenPacel"), "digit-list",
+                        Arrangement::kRow);
+  w.OpenPacel->SetRowTemplate([] {
+    auto row = std::make_unique<Panel>("OpenPacelRow");
+    AddLabel(*row, "OpenPacelNumber", "digit-chip");
+    return row;
+  });
+
+  w.OddEvenPanel = &Styled(panel.Add<Panel>("OddEvenPanel"), "field-group", Arrangement::kRow);
+  w.toggle1 = &AddToggle(*w.OddEvenPanel, "toggle1", true, {});
+  w.BigOdd1 = w.OddEvenPanel->FindAs<Label>("toggle1Caption");
+  w.toggle2 = &AddToggle(*w.OddEvenPanel, "toggle2", false, {});
+  w.BigOdd2 = w.OddEvenPanel->FindAs<Label>("toggle2Caption");
+  w.OddEvenPanel->SetActive(false);
+
+  w.SPDPTPPanel = &Styled(panel.Add<Panel>("SPDPTPPanel"), "field-group", Arrangement::kRow);
+  w.toggleSP = &AddToggle(*w.SPDPTPPanel, "toggleSP", true, "SP");
+  w.toggleDP = &AddToggle(*w.SPDPTPPanel, "toggleDP", false, "DP");
+  w.toggleTP = &AddToggle(*w.SPDPTPPanel, "toggleTP", false, "TP");
+  w.SPDPTPPanel->SetActive(false);
+
+  w.maraPannapanel = &Styled(panel.Add<Panel>("maraPannapanel"), "field-group", Arrangement::kRow);
+  w.startNumber = &AddDigitField(*w.maraPannapanel, "startNumber", 1);
+  w.centerNumber = &AddDigitField(*w.maraPannapanel, "centerNumber", 1);
+  w.endNumber = &AddDigitField(*w.maraPannapanel, "endNumber", 1);
+  w.maraPannapanel->SetActive(false);
+
+  w.MOTORPanel = &Styled(panel.Add<Panel>("MOTORPanel"), "field-group");
+  AddLabel(*w.MOTORPanel, "MOTORPanelText", "hint-text", "Enter 4 to 11 different digits");
+  w.MOTORPanel->SetActive(false);
+
+  Panel& points = AddRow(panel, "PointsRow");
+  AddLabel(points, "PointsPrompt", "prompt", "Points");
+  w.inputFieldPoint = &AddDigitField(points, "inputFieldPoint", 9);
+  w.ErrorInput3 = &AddErrorMark(points, "ErrorInput3");
+  w.myButton = &AddButton(panel, "myButton", "Generate");
+}
+
+void BuildResult(Panel& panel, DigitPanelWidgets& w) {
+  w.EnterDigitActive = &Styled(panel.Add<Panel>("EnterDigitActive"), "result-panel");
+  auto& scroll =
+      Styled(w.EnterDigitActive->Add<platform::ui::ScrollView>("EnterDigitScroll"), "list-scroll");
+  w.EnterDigitConatiner =
+      &Styled(scroll.Add<platform::ui::ListContainer>("EnterDigitConatiner"), "list");
+  Panel& counts = AddRow(*w.EnterDigitActive, "EnterDigitTotals", "totals-row");
+  AddLabel(counts, "TotalBidsCaption", "caption", "Bids");
+  w.TotalBids = &AddLabel(counts, "TotalBids", "total", "0");
+  AddLabel(counts, "TotalPointCaption", "caption", "Points");
+  w.TotalPoint = &AddLabel(counts, "TotalPoint", "total", "0");
+
+  w.dropdown1 = &Styled(w.EnterDigitActive->Add<platform::ui::Dropdown>("dropdown1"), "dropdown");
+  w.dropdown1->SetOptions({"Open", "Close"});
+  Panel& markets = AddRow(*w.EnterDigitActive, "EnterDigitMarkets", "totals-row");
+  AddLabel(markets, "TotalMarket2Caption", "caption", "Markets");
+  w.TotalMarket2 = &AddLabel(markets, "TotalMarket2", "total", "1");
+  AddLabel(markets, "TotalPoint2Caption", "caption", "Total");
+  w.TotalPoint2 = &AddLabel(markets, "TotalPoint2", "total", "0");
+  Panel& actions = AddRow(*w.EnterDigitActive, "EnterDigitActions", "button-row");
+  w.ShowMarket2 = &AddButton(actions, "ShowMarket2", "Add Market", "secondary-button");
+  w.BettingArrayTo = &AddButton(actions, "BettingArrayTo", "Submit");
+  w.EnterDigitActive->SetActive(false);
+}
+
+}  // namespace
+
+DigitPanelWidgets BuildDigitPanel(Node& parent) {
+  DigitPanelWidgets w;
+  w.BettingAnkPanel = &Styled(parent.Add<Panel>("BettingAnkPanel"), "list-panel");
+  Panel& title = AddRow(*w.BettingAnkPanel, "BettingAnkPanelTitle", "title-row");
+  w.Marketname2 = &AddLabel(title, "Marketname2", "panel-title");
+  w.PannaShow2 = &AddLabel(title, "PannaShow2", "panel-subtitle");
+  Button& close = AddButton(title, "CloseBettingAnkPanel", "Close", "icon-button");
+  Panel* panel = w.BettingAnkPanel;
+  close.clicked().Add([panel] { panel->SetActive(false); });
+  auto& scroll =
+      Styled(w.BettingAnkPanel->Add<platform::ui::ScrollView>("BettingAnkScroll"), "list-scroll");
+  Panel& body = Styled(scroll.Add<Panel>("BettingAnkBody"), "form");
+  BuildDescription(body, w);
+  BuildResult(body, w);
+  w.BettingAnkPanel->SetActive(false);
+  return w;
+}
+
+std::unique_ptr<Node> BuildGeneratedRow(const std::function<void(Label&)>& on_delete) {
+  auto row = std::make_unique<Panel>("EnterDigitPerfab");
+  Styled(*row, "generated-row", Arrangement::kRow);
+  AddLabel(*row, "GeneratedNumber", "generated-number");
+  AddLabel(*row, "GeneratedPoints", "generated-points");
+  AddLabel(*row, "GeneratedCaption", "caption", "Points");
+  Label& position = AddLabel(*row, "GeneratedPosition", "hidden-id");
+  position.SetActive(false);
+  Button& remove = AddButton(*row, "FinalBettArray", "Delete", "icon-button");
+  if (on_delete) remove.clicked().Add([&position, on_delete] { on_delete(position); });
+  return row;
+}
+
+void BindGeneratedRows(const DigitPanelWidgets& digits, std::function<void(Label&)> on_delete) {
+  digits.EnterDigitConatiner->SetRowTemplate(
+      [on_delete = std::move(on_delete)] { return BuildGeneratedRow(on_delete); });
+}
+
+}  // namespace client

@@ -1,0 +1,37 @@
+// Puts the main game's betting on the Lobby: the number grid, the digit panel, the preview
+// and the add-market panel under the screen's panel stack, their controllers, and the row
+// handlers that cross from the pickers and the generated rows into the betting controllers.
+//
+//   MainGameBetting betting = AttachMainGameBetting(screen, context, *frame.Panels);
+//   betting.panel->getumber(3);
+//
+// Threads: UI thread only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "client/foundation/app_context.h"
+#include "platform/ui/node.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/screen.h"
+
+namespace client {
+
+class ManageBettingPanel;
+
+struct MainGameBetting {
+  ManageBettingPanel* panel = nullptr;
+  // The betting panels with their places in the popup controller's list: the pickers and the
+  // preview above the entry panels they open from, so the back key closes them first.
+  struct Slot {
+    std::size_t index;
+    platform::ui::Panel* panel;
+  };
+  std::array<Slot, 4> slots{};
+};
+
+MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen, AppContext& context,
+                                      platform::ui::Node& panels);
+
+}  // namespace client

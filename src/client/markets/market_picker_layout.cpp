@@ -1,0 +1,126 @@
+#include "client/markets/market_picker_layout.h"
+
+#include <string>
+#include <utility>
+
+#include "client/betting/show_market_betting_panel.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_hints.h"
+#include "platform/ui/scroll_view.h"
+
+namespace client {
+
+namespace {
+
+using platform::ui::Arrangement;
+using platform::ui::Button;
+using platform::ui::Image;
+using platform::ui::Label;
+using platform::ui::LayoutHints;
+using platform::ui::ListContainer;
+using platform::ui::Node;
+using platform::ui::Panel;
+
+template <typename T>
+T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
+  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
+  return node;
+}
+
+Label& AddLabel(Node& parent, std::string name, std::string style, std::string text = {}) {
+  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
+}
+
+Button& AddButton(Node& parent, std::string name, std::string caption, std::string style) {
+  Button& button = Styled(parent.Add<Button>(std::move(name)), std::move(style));
+  AddLabel(button, button.name() + "Caption", "button-caption", std::move(caption));
+  return button;
+}
+
+// A half button: its picture, then the half's time.
+Button& AddHalfButton(Node& row, std::string name) {
+  Button& button = Styled(row.Add<Button>(std::move(name)), "half-button", Arrangement::kOverlay);
+  Styled(button.Add<Image>(button.name() + "Image"), "half-image")
+      .SetPicture(platform::ui::Picture::Named(kNotSelectBtnPicture));
+  AddLabel(button, button.name() + "Time", "half-time");
+  return button;
+}
+
+Panel& AddPicker(Panel& panel, std::string name, ListContainer*& list, std::string list_name) {
+  Panel& picker = Styled(panel.Add<Panel>(std::move(name)), "picker");
+  auto& scroll = Styled(picker.Add<platform::ui::ScrollView>(list_name + "Scroll"), "list-scroll");
+  list = &Styled(scroll.Add<ListContainer>(std::move(list_name)), "list");
+  return picker;
+}
+
+}  // namespace
+
+AddMarketWidgets BuildAddMarketPanel(Node& parent) {
+  AddMarketWidgets w;
+  w.addmarketPanel = &Styled(parent.Add<Panel>("addmarketPanel"), "list-panel");
+  Panel& title =
+      Styled(w.addmarketPanel->Add<Panel>("addmarketTitle"), "title-row", Arrangement::kRow);
+  AddLabel(title, "addmarketTitleText", "panel-title", "Add Market");
+  w.Picker1 = &AddPicker(*w.addmarketPanel, "Picker1", w.MarketContainer1, "MarketContainer1");
+  w.Picker2 = &AddPicker(*w.addmarketPanel, "Picker2", w.MarketContainer2, "MarketContainer2");
+  w.HideDropDown = &Styled(w.Picker2->Add<Panel>("HideDropDown"), "hint");
+  AddLabel(*w.HideDropDown, "HideDropDownText", "hint-text",
+           "Sangam bets are placed on the open half");
+  w.HideDropDown->SetActive(false);
+  Panel& actions =
+      Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
+  w.CancelAddMarket = &AddButton(actions, "CancelAddMarket", "Cancel", "secondary-button");
+  w.SubmitAddMarket = &AddButton(actions, "SubmitAddMarket", "Done", "primary-button");
+  w.addmarketPanel->SetActive(false);
+  return w;
+}
+
+void OpenAddMarketPicker(const AddMarketWidgets& add, int number) {
+  add.Picker1->SetActive(number == 1);
+  add.Picker2->SetActive(number == 2);
+  add.addmarketPanel->SetActive(true);
+}
+
+void BindAddMarketPanel(const AddMarketWidgets& add) {
+  Panel* panel = add.addmarketPanel;
+  add.CancelAddMarket->clicked().Add([panel] { panel->SetActive(false); });
+  add.SubmitAddMarket->clicked().Add([panel] { panel->SetActive(false); });
+}
+
+std::unique_ptr<Node> BuildAddMarketRow(ManageBettingPanel& betting_panel, const RunState& state) {
+  auto row = std::make_unique<Panel>("AddMarketRow");
+  Styled(*row, "picker-row", Arrangement::kRow);
+  AddLabel(*row, "MarketPosition", "picker-position");
+  AddLabel(*row, "MarketName", "market-name");
+  Label& id = AddLabel(*row, "MarketId", "hidden-id");
+  id.SetActive(false);
+  Button& open = AddHalfButton(*row, "GetMarketIdCopy");
+  Button& close = AddHalfButton(*row, "GetMarketIdCopy1");
+  auto remembered = std::make_shared<PickerRowState>();
+  Image& open_image = *open.FindFirstOfKind<Image>();
+  Image& close_image = *close.FindFirstOfKind<Image>();
+  open.clicked().Add([&id, remembered, &betting_panel] {
+    MarketPickers::GetMarketIdCopy(id, *remembered, betting_panel);
+  });
+  open.clicked().Add([&open_image, remembered, &state] {
+    MarketPickers::ChangeImage(open_image, *remembered, state);
+  });
+  close.clicked().Add([&id, remembered, &betting_panel] {
+    MarketPickers::GetMarketIdCopy1(id, *remembered, betting_panel);
+  });
+  close.clicked().Add([&close_image, remembered, &state] {
+    MarketPickers::ChangeImage1(close_image, *remembered, state);
+  });
+  return row;
+}
+
+void BindAddMarketRows(const AddMarketWidgets& add, ManageBettingPanel& betting_panel,
+                       const RunState& state) {
+  for (ListContainer* list : {add.MarketContainer1, add.MarketContainer2}) {
+    list->SetRowTemplate(
+        [&betting_panel, &state] { return BuildAddMarketRow(betting_panel, state); });
+  }
+}
+
+}  // namespace client

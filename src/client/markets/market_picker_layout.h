@@ -1,0 +1,53 @@
+// The add-market panel of the main game: picker 1 (opened from the number grid) and picker
+// 2 (opened from the digit panel) with the drop-down part shown for the sangam games, and
+// the cancel and confirm buttons. A picker row holds, in text order, 0 position, 1 market
+// name, 2 market id, then its open-half button (child 3: picture and open time) and its
+// close-half button (child 4: picture and close time).
+//
+//   AddMarketWidgets add = BuildAddMarketPanel(frame.Panels);
+//   BindAddMarketRows(add, betting_panel, context.state);
+//
+// Threads: UI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "client/foundation/run_state.h"
+#include "client/markets/market_pickers.h"
+#include "platform/ui/button.h"
+#include "platform/ui/list_container.h"
+#include "platform/ui/node.h"
+#include "platform/ui/panel.h"
+
+namespace client {
+
+class ManageBettingPanel;
+
+struct AddMarketWidgets {
+  platform::ui::Panel* addmarketPanel = nullptr;  // hidden at first
+  platform::ui::Panel* Picker1 = nullptr;
+  platform::ui::ListContainer* MarketContainer1 = nullptr;
+  platform::ui::Panel* Picker2 = nullptr;
+  platform::ui::ListContainer* MarketContainer2 = nullptr;
+  platform::ui::Panel* HideDropDown = nullptr;
+  platform::ui::Button* CancelAddMarket = nullptr;
+  platform::ui::Button* SubmitAddMarket = nullptr;
+};
+
+AddMarketWidgets BuildAddMarketPanel(platform::ui::Node& parent);
+
+// Shows the panel with picker `number` (1 or 2) and hides the other; the confirm and cancel
+// buttons close the panel after their own handlers.
+void OpenAddMarketPicker(const AddMarketWidgets& add, int number);
+void BindAddMarketPanel(const AddMarketWidgets& add);
+
+// Gives both pickers their row template: each half button registers its half with
+// `betting_panel`, then shows its selection from `state`.
+void BindAddMarketRows(const AddMarketWidgets& add, ManageBettingPanel& betting_panel,
+                       const RunState& state);
+
+std::unique_ptr<platform::ui::Node> BuildAddMarketRow(ManageBettingPanel& betting_panel,
+                                                      const RunState& state);
+
+}  // namespace client

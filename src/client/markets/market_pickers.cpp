@@ -1,0 +1,79 @@
+#include "client/markets/market_pickers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "client/betting/bet_slip.h"
+#include "client/betting/get_number.h"
+#include "client/betting/manage_betting_panel.h"
+#include "client/betting/show_market_betting_panel.h"
+#include "client/foundation/user_data_manager.h"
+#include "client/markets/get_market_id.h"
+#include "platform/log/log.h"
+
+namespace client {
+
+namespace {
+
+constexpr int kCpSangamGame = 26;
+
+}  // namespace
+
+void MarketPickers::GetMarketIdCopy(const platform::ui::Label& Texts, PickerRowState& row,
+                                    ManageBettingPanel& betting_panel) {
+  Register(Texts, 1, row, betting_panel);
+}
+
+void MarketPickers::GetMarketIdCopy1(const platform::ui::Label& Texts, PickerRowState& row,
+                                     ManageBettingPanel& betting_panel) {
+  Register(Texts, 2, row, betting_panel);
+}
+
+void MarketPickers::Register(const platform::ui::Label& Texts, int half, PickerRowState& row,
+                             ManageBettingPanel& betting_panel) {
+  const std::optional<int> id = GetMarketId::ReadId(Texts);
+  if (!id) return;
+  betting_panel.AddMarketBetting(*id, half);
+  row.SelectNumber = *id;
+}
+
+void MarketPickers::ChangeImage(platform::ui::Image& image, const PickerRowState& row,
+                                const RunState& state) {
+  ShowSelection(image, 1, row, state);
+}
+
+void MarketPickers::ChangeImage1(platform::ui::Image& image, const PickerRowState& row,
+                                 const RunState& state) {
+  ShowSelection(image, 2, row, state);
+}
+
+void MarketPickers::ShowSelection(platform::ui::Image& image, int half, const PickerRowState& row,
+                                  const RunState& state) {
+  const std::vector<int>& selection = state.betting.AddMarketbett;
+  const std::optional<int> code = MarketHalfCode(row.SelectNumber, half);
+  if (code && std::find(selection.begin(), selection.end(), *code) != selection.end()) {
+    image.SetPicture(platform::ui::Picture::Named(kSelectBtnPicture));
+    return;
+  }
+  image.SetPicture(platform::ui::Picture::Named(kNotSelectBtnPicture));
+  platform::LogInfo("not match");
+}
+
+void MarketPickers::FinalBettArray(platform::ui::Label& Texts, AppContext& context,
+                                   GetNumber& get_number) {
+  if (context.state.betting.ANkNUmber == kCpSangamGame) {
+    UserDataManager::ErrorView(context, "can't deleted this", 1);
+    return;
+  }
+  int position = 0;
+  platform::ui::Node* row = Texts.parent();
+  if (row != nullptr && row->parent() != nullptr) {
+    position = row->SiblingIndex();
+    row->RemoveFromParent();
+  } else {
+    platform::LogError("Parent does not have a grandparent!");
+  }
+  get_number.RemoveIndexArray(position);
+}
+
+}  // namespace client
