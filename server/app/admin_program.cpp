@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 
 #include "server/app/all_areas.h"
@@ -16,6 +17,11 @@ int RunAdmin(const AdminOptions& options) {
       return 2;
     }
     clock = *started;
+  }
+  // A mistyped path must not quietly start an empty database.
+  if (!std::filesystem::exists(options.db)) {
+    std::cerr << "error: database " << options.db << " does not exist\n";
+    return 2;
   }
   Result<std::unique_ptr<Database>> db = Database::Open(options.db);
   if (!db.ok()) {

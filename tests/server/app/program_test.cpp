@@ -96,6 +96,7 @@ TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--now", "yesterday"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--tls-cert", "c.pem"},
            {"admin", "--db", Db()},
+           {"admin", "--db", Db() + ".missing", "otps"},
            {"bogus"},
        }) {
     CommandResult result = RunProgram(args);
