@@ -95,6 +95,18 @@ Status SeedPaymentHistory(Database& db, UserId user, int64_t now) {
 
 }  // namespace
 
+Status SetDemoPassword(Database& db, const std::string& password) {
+  Result<std::optional<UserId>> user = FindUserByMobile(db, kDemoMobile);
+  if (!user.ok()) return user.error();
+  if (!user->has_value()) return Error{"the database has no demo user", ""};
+  Result<std::string> hash = HashPassword(password);
+  if (!hash.ok()) return hash.error();
+  Transaction tx(db);
+  if (!tx.ok()) return tx.error();
+  if (Status s = SetPasswordHash(db, **user, *hash); !s.ok()) return s;
+  return tx.Commit();
+}
+
 std::string RandomDemoPassword() {
   static constexpr char kAlphabet[] = "abcdefghijkmnpqrstuvwxyz23456789";
   std::string password;

@@ -22,6 +22,9 @@ inline constexpr char kDemoMobile[] = "9876543210";
 Result<bool> SeedDemoWorld(Database& db, const ServerClock& clock, const std::string& password,
                            const std::filesystem::path& images_dir);
 
+// Sets the demo user's password (a later start with --demo-password).
+Status SetDemoPassword(Database& db, const std::string& password);
+
 // Ten letters and digits from the system's random source.
 std::string RandomDemoPassword();
 

@@ -70,9 +70,16 @@ int RunServe(const ServeOptions& options) {
       std::string password = options.demo_password.value_or(RandomDemoPassword());
       Result<bool> seeded = SeedDemoWorld(*db, clock, password, env.images_dir);
       if (!seeded.ok()) return Fail(seeded.error().message + ": " + seeded.error().detail);
-      demo_note = *seeded ? std::string("demo user ") + kDemoMobile + " password " + password
-                          : "demo database already seeded; demo user " +
-                                std::string(kDemoMobile) + " keeps its password";
+      // On a database seeded before, a given password replaces the old one; without the
+      // flag the old one stays, since the random one would not match it.
+      bool password_holds = *seeded;
+      if (!*seeded && options.demo_password) {
+        if (Status s = SetDemoPassword(*db, password); !s.ok()) return Fail(s.error().message);
+        password_holds = true;
+      }
+      demo_note = password_holds ? std::string("demo user ") + kDemoMobile + " password " + password
+                                 : "demo database already seeded; demo user " +
+                                       std::string(kDemoMobile) + " keeps its password";
     }
   }
 

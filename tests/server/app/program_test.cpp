@@ -54,6 +54,18 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
   EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 3);
   server.Kill();
 
+  // A later start keeps the world and takes the password it is given.
+  SpawnedServer again({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
+                       "--demo-password", "demo-pass-2", "--now", kTestNow});
+  ASSERT_EQ(again.first_lines().size(), 2u);
+  EXPECT_EQ(again.first_lines()[1], "demo user 9876543210 password demo-pass-2\n");
+  httplib::Client second("127.0.0.1", again.port());
+  auto relogin = second.Post("/api/loginpass.php", "tokenver=9876543210&password=demo-pass-2",
+                             "application/x-www-form-urlencoded");
+  ASSERT_TRUE(relogin);
+  EXPECT_EQ(testing::ReplyProbe(relogin->body).Number("wallet"), 1000);
+  again.Kill();
+
   // The operator's scripted forms work on the same file.
   CommandResult credit = Admin({"credit", "--mobile", "9876543210", "--amount", "50"});
   EXPECT_EQ(credit.exit_code, 0) << credit.err;
