@@ -76,6 +76,20 @@ TEST_F(LoginPasswordTest, InputChecksInOrderWithTheirTexts) {
   }
 }
 
+// Each message starts its own clearing: a second message 2 s after the first is
+// cleared when the first one's 3 seconds end.
+TEST_F(LoginPasswordTest, EarlierClearingEmptiesALaterMessage) {
+  OpenSignInPanel();
+  Tap(w.LoginWithPassword);
+  EXPECT_EQ(Message(), "Capacha Invalid ");
+  f.Advance(2);
+  AnswerCaptcha();
+  Tap(w.LoginWithPassword);
+  EXPECT_EQ(Message(), "mobile number not fill");
+  f.Advance(1.05);
+  EXPECT_EQ(Message(), "");
+}
+
 // The server's answers: acceptance stores the record and opens the Lobby; every other
 // outcome leaves the user on the panel with nothing stored.
 TEST_F(LoginPasswordTest, ServerAnswersDecideWhatShowsAndWhatIsStored) {
