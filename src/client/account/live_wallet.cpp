@@ -14,13 +14,16 @@ namespace client {
 namespace {
 
 void RunReload(const std::function<void()>& reload) {
-  if (reload) reload();
+  if (reload)
+    reload();
 }
 
 }  // namespace
 
-LiveWallet::LiveWallet(platform::ui::Screen& screen, AppContext& context,
-                       LiveWalletWidgets widgets, LobbyReloads reloads)
+LiveWallet::LiveWallet(platform::ui::Screen& screen,
+                       AppContext& context,
+                       LiveWalletWidgets widgets,
+                       LobbyReloads reloads)
     : Component(screen), context_(context), widgets_(widgets), reloads_(std::move(reloads)) {}
 
 void LiveWallet::Start() {
@@ -39,7 +42,8 @@ void LiveWallet::Start() {
 }
 
 void LiveWallet::RotateImage() {
-  if (!TimeOutOk) return;
+  if (!TimeOutOk)
+    return;
   tasks().Start(Rotate());
   TimeOutOk = false;
   tasks().Start(Timee(kManualRefreshPause));
@@ -65,12 +69,15 @@ platform::Task LiveWallet::ApiCall() {
   platform::HttpRequest request = api.Build(endpoint::kLiveWallet, {});
   platform::HttpResult result = co_await platform::Send(std::move(request));
   platform::LogInfo("call api here 1");
-  if (!result.transfer_ok) co_return;
+  if (!result.transfer_ok)
+    co_return;
   platform::LogInfo("call api here 2");
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+    co_return;
   LogReply("Response: ", result.body);
   const std::vector<WalletData> replies = JsonHelper::FromJson<WalletData>(result.body);
-  if (replies.empty()) co_return;
+  if (replies.empty())
+    co_return;
   const WalletData& reply = replies[0];
   if (reply.status != 1) {
     UserDataManager::ErrorView(context_, reply.message, 1);
@@ -81,15 +88,21 @@ platform::Task LiveWallet::ApiCall() {
   wallet.SetWinWallet(reply.winamount);
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
-  if (UserDataManager* lobby = context_.state.Instance) lobby->UserDataUpdateView();
-  if (!reply.bets.market_name.empty()) ShowLiveBets(reply.bets);
+  if (UserDataManager* lobby = context_.state.Instance)
+    lobby->UserDataUpdateView();
+  if (!reply.bets.market_name.empty())
+    ShowLiveBets(reply.bets);
 }
 
 void LiveWallet::ShowLiveBets(const BetInfoq& bets) {
-  if (widgets_.Model != nullptr) widgets_.Model->SetActive(true);
-  if (widgets_.BetText != nullptr) widgets_.BetText->SetText(BalanceText(bets.total_bet));
-  if (widgets_.WinText != nullptr) widgets_.WinText->SetText(BalanceText(bets.total_win));
-  if (widgets_.MatketName != nullptr) widgets_.MatketName->SetText(bets.market_name);
+  if (widgets_.Model != nullptr)
+    widgets_.Model->SetActive(true);
+  if (widgets_.BetText != nullptr)
+    widgets_.BetText->SetText(BalanceText(bets.total_bet));
+  if (widgets_.WinText != nullptr)
+    widgets_.WinText->SetText(BalanceText(bets.total_win));
+  if (widgets_.MatketName != nullptr)
+    widgets_.MatketName->SetText(bets.market_name);
   if (widgets_.ProfitText != nullptr) {
     widgets_.ProfitText->SetText(BalanceText(bets.total_win - bets.total_bet));
   }
@@ -104,7 +117,8 @@ platform::Task LiveWallet::Rotate() {
     const double step = kSpinDegreesPerSecond * (now - last);
     last = now;
     turned += step;
-    if (widgets_.Image != nullptr) widgets_.Image->SetRotation(widgets_.Image->rotation() + step);
+    if (widgets_.Image != nullptr)
+      widgets_.Image->SetRotation(widgets_.Image->rotation() + step);
   }
 }
 

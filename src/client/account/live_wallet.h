@@ -5,6 +5,8 @@
 //
 //   screen.Attach<LiveWallet>(context, widgets, LobbyReloads{reload_markets, reload_menu});
 //   live_wallet.RotateImage();  // the refresh icon's tap
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <functional>
@@ -64,7 +66,9 @@ class LiveWallet : public platform::ui::Component {
   static constexpr double kSpinDegrees = 1800;
   static constexpr double kManualRefreshPause = 8;
 
-  LiveWallet(platform::ui::Screen& screen, AppContext& context, LiveWalletWidgets widgets,
+  LiveWallet(platform::ui::Screen& screen,
+             AppContext& context,
+             LiveWalletWidgets widgets,
              LobbyReloads reloads);
 
   // The refresh icon: spins it, sends a refresh and reloads the lists; ignored while the

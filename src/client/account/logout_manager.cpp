@@ -7,12 +7,14 @@
 
 namespace client {
 
-LogoutManager::LogoutManager(platform::ui::Screen& screen, AppContext& context,
+LogoutManager::LogoutManager(platform::ui::Screen& screen,
+                             AppContext& context,
                              platform::ui::Button* button)
     : Component(screen), context_(context), button_(button) {}
 
 void LogoutManager::Start() {
-  if (button_ != nullptr) button_->clicked().Add([this] { Logout(); });
+  if (button_ != nullptr)
+    button_->clicked().Add([this] { Logout(); });
 }
 
 void LogoutManager::Logout() {

@@ -4,6 +4,8 @@
 //
 //   screen.Attach<LogoutManager>(context, logout_button);
 //   logout.Logout();
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "client/foundation/app_context.h"

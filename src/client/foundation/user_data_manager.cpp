@@ -28,18 +28,22 @@ std::string BalanceText(float value) {
   // Fixed notation keeps large balances out of exponent form; the shortest form that
   // reads back as the same float drops trailing zeros.
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (error != std::errc()) return "0";
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc())
+    return "0";
   std::string text(buffer, end);
   return text == "-0" ? "0" : text;
 }
 
-UserDataManager::UserDataManager(platform::ui::Screen& screen, AppContext& context,
+UserDataManager::UserDataManager(platform::ui::Screen& screen,
+                                 AppContext& context,
                                  MessageBannerWidgets banner)
     : Component(screen), context_(context), banner_(banner) {}
 
 UserDataManager::~UserDataManager() {
-  if (context_.state.Instance == this) context_.state.Instance = nullptr;
+  if (context_.state.Instance == this)
+    context_.state.Instance = nullptr;
 }
 
 void UserDataManager::Start() {
@@ -67,7 +71,8 @@ void UserDataManager::Start() {
 }
 
 void UserDataManager::OnDestroy() {
-  if (context_.state.Instance == this) context_.state.Instance = nullptr;
+  if (context_.state.Instance == this)
+    context_.state.Instance = nullptr;
 }
 
 void UserDataManager::ErrorView(AppContext& context, std::string message, int delay) {
@@ -93,7 +98,8 @@ void UserDataManager::errorHide() {
 }
 
 void UserDataManager::SetLabel(std::string_view name, std::string text) {
-  if (auto* label = screen().FindAs<platform::ui::Label>(name)) label->SetText(std::move(text));
+  if (auto* label = screen().FindAs<platform::ui::Label>(name))
+    label->SetText(std::move(text));
 }
 
 void UserDataManager::UserDataUpdateView() {
@@ -119,10 +125,12 @@ platform::Task UserDataManager::MarketLoad() {
   ServerApi api(context_.urls.api_url, context_.prefs);
   platform::HttpRequest request = api.Build(endpoint::kLiveWalletData, {});
   platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+    co_return;
   LogReply("Response: ", result.body);
   const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
-  if (replies.empty()) co_return;
+  if (replies.empty())
+    co_return;
   const walletdataApi& reply = replies[0];
   if (reply.status != 1) {
     // The server no longer accepts the token; the Login screen validates it again.

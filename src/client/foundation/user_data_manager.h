@@ -7,6 +7,11 @@
 //
 // The wallet widgets sit on panels of several features; they are found on the screen by
 // name at each redraw, so a panel that is not on the screen is simply skipped.
+//
+//   screen.Attach<UserDataManager>(context, frame.banner);
+//   UserDataManager::ErrorView(context, "Market Closed", 1);
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <string>
@@ -36,8 +41,7 @@ std::string BalanceText(float value);
 
 class UserDataManager : public platform::ui::Component {
  public:
-  UserDataManager(platform::ui::Screen& screen, AppContext& context,
-                  MessageBannerWidgets banner);
+  UserDataManager(platform::ui::Screen& screen, AppContext& context, MessageBannerWidgets banner);
   ~UserDataManager() override;
 
   // Shows `message` on the live Lobby's banner for `delay` seconds; ignored (logged) while

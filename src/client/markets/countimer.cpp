@@ -15,8 +15,10 @@ constexpr std::size_t kCloseTimeAt = 8;
 
 }  // namespace
 
-Countimer::Countimer(platform::FrameLoop& loop, const platform::Clock& clock,
-                     platform::ui::Label* myText, platform::ui::Label* Startt,
+Countimer::Countimer(platform::FrameLoop& loop,
+                     const platform::Clock& clock,
+                     platform::ui::Label* myText,
+                     platform::ui::Label* Startt,
                      platform::ui::Label* End)
     : clock_(clock), myText_(myText), Startt_(Startt), End_(End), tasks_(loop) {}
 
@@ -30,7 +32,8 @@ void Countimer::Counter() {
     return;
   }
   const std::string& text = myText_->text();
-  if (text.size() < kCloseTimeAt + kTimeLength) return;
+  if (text.size() < kCloseTimeAt + kTimeLength)
+    return;
   tasks_.Start(ShowTime(text.substr(0, kTimeLength), Startt_));
   tasks_.Start(ShowTime(text.substr(kCloseTimeAt, kTimeLength), End_));
 }
@@ -53,11 +56,10 @@ platform::Task Countimer::ShowTime(std::string time_text, platform::ui::Label* t
     platform::LogError("Invalid time format: " + due.error);
     co_return;
   }
-  auto remaining = [&] {
-    return due.since_midnight - platform::LocalTimeOfDay(clock_.LocalNow());
-  };
+  auto remaining = [&] { return due.since_midnight - platform::LocalTimeOfDay(clock_.LocalNow()); };
   auto finish = [target] {
-    if (target == nullptr) return;
+    if (target == nullptr)
+      return;
     target->SetText("00:00:00");
     target->SetColor(kFinished);
   };

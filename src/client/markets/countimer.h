@@ -5,6 +5,8 @@
 //
 //   auto timer = std::make_unique<Countimer>(loop, clock, time_text, startt, end);
 //   timer->Start();
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <string>
@@ -23,8 +25,11 @@ class Countimer {
 
   // The labels belong to the row, which outlives this object (the list owner destroys the
   // timers before it removes the rows).
-  Countimer(platform::FrameLoop& loop, const platform::Clock& clock, platform::ui::Label* myText,
-            platform::ui::Label* Startt, platform::ui::Label* End);
+  Countimer(platform::FrameLoop& loop,
+            const platform::Clock& clock,
+            platform::ui::Label* myText,
+            platform::ui::Label* Startt,
+            platform::ui::Label* End);
 
   // Schedules Counter 2 seconds from now.
   void Start();

@@ -37,7 +37,8 @@ std::unique_ptr<Node> BuildGameMenuRow(const std::function<void(const Label&)>& 
   name.SetLayout(LayoutHints{.style_class = "field-caption"});
   Label& code = row->Add<Label>("GameCode");
   code.SetActive(false);
-  if (on_choose) row->clicked().Add([&code, on_choose] { on_choose(code); });
+  if (on_choose)
+    row->clicked().Add([&code, on_choose] { on_choose(code); });
   return row;
 }
 
@@ -57,8 +58,8 @@ GameMenuWidgets BuildGameMenuPanel(Node& parent) {
   auto& scroll = w.SelectMakretType->Add<platform::ui::ScrollView>("GameMenuScroll");
   scroll.SetLayout(LayoutHints{.style_class = "list-scroll"});
   w.Container = &scroll.Add<platform::ui::ListContainer>("PannaGetAPi.Container");
-  w.Container->SetLayout(
-      LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "menu-grid"});
+  w.Container->SetLayout(LayoutHints{
+      .arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "menu-grid"});
   w.SelectMakretType->SetActive(false);
   return w;
 }

@@ -4,6 +4,8 @@
 //
 //   GameMenuWidgets menu = BuildGameMenuPanel(frame.Panels);
 //   BindGameMenuRows(menu, [&](const Label& code) { ... });
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <functional>

@@ -17,18 +17,22 @@ std::optional<int> GetMarketId::ReadId(const platform::ui::Label& texts) {
   return value;
 }
 
-void GetMarketId::OpenMaketOpen(const platform::ui::Label& texts, MarketBetting& market_betting,
+void GetMarketId::OpenMaketOpen(const platform::ui::Label& texts,
+                                MarketBetting& market_betting,
                                 ManageBettingPanel& betting_panel) {
   const std::optional<int> id = ReadId(texts);
-  if (!id) return;
+  if (!id)
+    return;
   market_betting.OpenMaket(*id, 1);
   betting_panel.opencloseValue(1);
 }
 
-void GetMarketId::OpenMaketClose(const platform::ui::Label& texts, MarketBetting& market_betting,
+void GetMarketId::OpenMaketClose(const platform::ui::Label& texts,
+                                 MarketBetting& market_betting,
                                  ManageBettingPanel& betting_panel) {
   const std::optional<int> id = ReadId(texts);
-  if (!id) return;
+  if (!id)
+    return;
   market_betting.OpenMaket(*id, 2);
   betting_panel.opencloseValue(2);
 }
@@ -36,11 +40,13 @@ void GetMarketId::OpenMaketClose(const platform::ui::Label& texts, MarketBetting
 void GetMarketId::CalendarIdd(const platform::ui::Label& texts,
                               const std::function<void(int)>& getCalendarId) {
   const std::optional<int> id = ReadId(texts);
-  if (id && getCalendarId) getCalendarId(*id);
+  if (id && getCalendarId)
+    getCalendarId(*id);
 }
 
 void GetMarketId::PannanIdd(const platform::ui::Label& Texts, ManageBettingPanel& betting_panel) {
-  if (const std::optional<int> code = ReadId(Texts)) betting_panel.getumber(*code);
+  if (const std::optional<int> code = ReadId(Texts))
+    betting_panel.getumber(*code);
 }
 
 }  // namespace client

@@ -5,6 +5,8 @@
 //
 //   GetMarketId::OpenMaketOpen(id_text, market_betting, betting_panel);
 //   GetMarketId::PannanIdd(code_text, betting_panel);
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <functional>
@@ -24,9 +26,11 @@ class GetMarketId {
 
   // Enters the market for its open half, then records that the open half was asked for
   // (also when the entry was refused).
-  static void OpenMaketOpen(const platform::ui::Label& texts, MarketBetting& market_betting,
+  static void OpenMaketOpen(const platform::ui::Label& texts,
+                            MarketBetting& market_betting,
                             ManageBettingPanel& betting_panel);
-  static void OpenMaketClose(const platform::ui::Label& texts, MarketBetting& market_betting,
+  static void OpenMaketClose(const platform::ui::Label& texts,
+                             MarketBetting& market_betting,
                              ManageBettingPanel& betting_panel);
   // Opens the result calendar of the market.
   static void CalendarIdd(const platform::ui::Label& texts,

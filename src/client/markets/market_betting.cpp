@@ -31,8 +31,10 @@ bool LaterThanNow(const std::string& text, const platform::LocalDateTime& now) {
 
 }  // namespace
 
-MarketBetting::MarketBetting(platform::ui::Screen& screen, AppContext& context,
-                             MarketBettingWidgets widgets, ManageBettingPanel& betting_panel)
+MarketBetting::MarketBetting(platform::ui::Screen& screen,
+                             AppContext& context,
+                             MarketBettingWidgets widgets,
+                             ManageBettingPanel& betting_panel)
     : Component(screen), context_(context), widgets_(widgets), betting_panel_(betting_panel) {}
 
 void MarketBetting::OpenMaket(int idd, int enter) {
@@ -42,7 +44,8 @@ void MarketBetting::OpenMaket(int idd, int enter) {
   const std::vector<Marketdata> markets = JsonHelper::FromJson<Marketdata>(state.MarketsData);
   const auto market = std::find_if(markets.begin(), markets.end(),
                                    [idd](const Marketdata& m) { return m.id == idd; });
-  if (market == markets.end()) return;
+  if (market == markets.end())
+    return;
   const platform::LocalDateTime now = context_.clock.LocalNow();
   ShowMarketName(market->marketname, enter);
   if (enter == 1) {
@@ -72,7 +75,8 @@ void MarketBetting::ShowMarketName(const std::string& name, int enter) {
   // The game panels' name lines belong to the betting panels; those not on the screen
   // are skipped.
   for (std::string_view label : {"Marketname1", "Marketname2", "Marketname3"}) {
-    if (auto* text = screen().FindAs<platform::ui::Label>(label)) text->SetText(name);
+    if (auto* text = screen().FindAs<platform::ui::Label>(label))
+      text->SetText(name);
   }
   if (widgets_.Marketname4 != nullptr) {
     widgets_.Marketname4->SetText(name + " " + (enter == 1 ? " (Open)" : " (Close)"));
@@ -83,7 +87,8 @@ void MarketBetting::OpenMarketShow() {
   const int start = context_.prefs.GetInt(keys::kStart);
   platform::LogInfo(std::to_string(start));
   platform::ui::ListContainer& rows = *widgets_.PannaConatiner;
-  for (std::size_t i = 0; i < rows.RowCount(); ++i) rows.Row(i)->SetActive(true);
+  for (std::size_t i = 0; i < rows.RowCount(); ++i)
+    rows.Row(i)->SetActive(true);
   if (platform::ui::Node* special = rows.Row(kSpecialRangeRow)) {
     special->SetActive(start == context_.state.SelectMarketl);
   }
@@ -94,9 +99,11 @@ void MarketBetting::OpenMarketHide() {
   for (std::size_t i = 0; i < rows.RowCount(); ++i) {
     platform::ui::Node* row = rows.Row(i);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2) continue;
+    if (texts.size() < 2)
+      continue;
     const std::optional<int> code = GetMarketId::ReadId(*texts[1]);
-    if (!code) continue;
+    if (!code)
+      continue;
     platform::LogInfo(std::to_string(*code) + "tuev");
     if (std::find(kOpenHalfOnlyCodes.begin(), kOpenHalfOnlyCodes.end(), *code) !=
         kOpenHalfOnlyCodes.end()) {

@@ -4,6 +4,8 @@
 //
 //   betting.OpenMaket(3, 1);   // market 3, open half
 //   betting.OpenBattPanle(3);  // game type 3 from the menu
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "client/foundation/app_context.h"
@@ -28,7 +30,9 @@ class MarketBetting : public platform::ui::Component {
   // the sign-in record stores under "start".
   static constexpr int kSpecialRangeRow = 24;
 
-  MarketBetting(platform::ui::Screen& screen, AppContext& context, MarketBettingWidgets widgets,
+  MarketBetting(platform::ui::Screen& screen,
+                AppContext& context,
+                MarketBettingWidgets widgets,
                 ManageBettingPanel& betting_panel);
 
   // `enter` 1 asks for the open half, anything else for the close half.

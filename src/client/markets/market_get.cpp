@@ -37,7 +37,8 @@ platform::Task MarketGet::MarketLoad() {
   ServerApi api(context_.urls.api_url, context_.prefs);
   platform::HttpRequest request = api.Build(endpoint::kMarket, {});
   platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+    co_return;
   LogReply("market : ", result.body);
   // Stored before decoding: a body that does not decode still replaces the cache.
   context_.state.MarketsData = result.body;
@@ -55,9 +56,11 @@ void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
   lists_.MarketContainer->RemoveAllRows();
   for (const Marketdata& market : data) {
     platform::ui::Node* row = lists_.MarketContainer->AddRow();
-    if (row == nullptr) return;
+    if (row == nullptr)
+      return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 5) continue;
+    if (texts.size() < 5)
+      continue;
     texts[0]->SetText(market.marketname);
     texts[1]->SetText(market.opentime + " - " + market.closetime);
     texts[2]->SetText(market.result);
@@ -75,9 +78,11 @@ void MarketGet::ChartShow(const std::vector<Marketdata>& data) {
   lists_.ChartContainer->RemoveAllRows();
   for (const Marketdata& market : data) {
     platform::ui::Node* row = lists_.ChartContainer->AddRow();
-    if (row == nullptr) return;
+    if (row == nullptr)
+      return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2) continue;
+    if (texts.size() < 2)
+      continue;
     texts[0]->SetText(market.marketname);
     texts[1]->SetText(std::to_string(market.id));
   }

@@ -4,6 +4,8 @@
 //
 //   screen.Attach<MarketGet>(context, lists);  // loads once when the Lobby opens
 //   market_get.CallPUI();                     // a reload, from the wallet refresh
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <memory>

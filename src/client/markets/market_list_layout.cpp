@@ -31,11 +31,15 @@ Label& AddLabel(Node& parent, std::string name, std::string style) {
 }
 
 // A button with a caption that passes `id` to `handler` when tapped.
-void AddRowButton(Node& parent, std::string name, std::string caption, const Label& id,
+void AddRowButton(Node& parent,
+                  std::string name,
+                  std::string caption,
+                  const Label& id,
                   const std::function<void(const Label&)>& handler) {
   Button& button = Styled(parent.Add<Button>(std::move(name)), "primary-button");
   AddLabel(button, button.name() + "Caption", "primary-button-caption").SetText(std::move(caption));
-  if (handler) button.clicked().Add([&id, handler] { handler(id); });
+  if (handler)
+    button.clicked().Add([&id, handler] { handler(id); });
 }
 
 ListContainer& AddList(Node& panel, std::string name) {
@@ -81,8 +85,8 @@ MarketListWidgets BuildMarketListPanels(Node& parent) {
   w.MarketContainer = &AddList(*w.MarketListPanel, "MarketGet.MarketContainer");
 
   w.ChartListPanel = &Styled(parent.Add<Panel>("ChartListPanel"), "card");
-  Panel& title = Styled(w.ChartListPanel->Add<Panel>("ChartListTitleRow"), "title-row",
-                        Arrangement::kRow);
+  Panel& title =
+      Styled(w.ChartListPanel->Add<Panel>("ChartListTitleRow"), "title-row", Arrangement::kRow);
   AddLabel(title, "ChartListTitle", "panel-title").SetText("Charts");
   Button& close = Styled(title.Add<Button>("CloseChartList"), "secondary-button");
   AddLabel(close, "CloseChartListCaption", "button-caption").SetText("Close");

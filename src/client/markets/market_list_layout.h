@@ -5,6 +5,8 @@
 //
 //   MarketListWidgets lists = BuildMarketListPanels(frame.Panels);
 //   BindMarketRows(lists, {.open = ..., .close = ..., .chart = ...});
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <functional>

@@ -10,7 +10,8 @@
 
 namespace client {
 
-PannaGetAPi::PannaGetAPi(platform::ui::Screen& screen, AppContext& context,
+PannaGetAPi::PannaGetAPi(platform::ui::Screen& screen,
+                         AppContext& context,
                          platform::ui::ListContainer* Container,
                          std::vector<platform::ui::Picture> PananImage)
     : Component(screen),
@@ -30,7 +31,8 @@ platform::Task PannaGetAPi::PannGet() {
   ServerApi api(context_.urls.api_url, context_.prefs);
   platform::HttpRequest request = api.Build(endpoint::kGetPanna, {});
   platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+    co_return;
   LogReply("Response: ", result.body);
   context_.state.PananaDataSave = result.body;
   const std::vector<PananData> data = JsonHelper::FromJson<PananData>(result.body);
@@ -42,11 +44,14 @@ void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {
   Container_->RemoveAllRows();
   for (std::size_t i = 0; i < data.size(); ++i) {
     platform::ui::Node* row = Container_->AddRow();
-    if (row == nullptr) return;
+    if (row == nullptr)
+      return;
     const std::vector<platform::ui::Image*> images = row->FindAllOfKind<platform::ui::Image>();
-    if (i < PananImage_.size() && images.size() > 1) images[1]->SetPicture(PananImage_[i]);
+    if (i < PananImage_.size() && images.size() > 1)
+      images[1]->SetPicture(PananImage_[i]);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2) continue;
+    if (texts.size() < 2)
+      continue;
     texts[0]->SetText(data[i].pannaname);
     texts[1]->SetText(std::to_string(data[i].id));
   }

@@ -4,6 +4,8 @@
 //
 //   screen.Attach<PannaGetAPi>(context, menu.Container, GameMenuIcons());
 //   panna.CallPUI();  // a reload, from the manual wallet refresh
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <vector>
@@ -19,8 +21,10 @@ namespace client {
 
 class PannaGetAPi : public platform::ui::Component {
  public:
-  PannaGetAPi(platform::ui::Screen& screen, AppContext& context,
-              platform::ui::ListContainer* Container, std::vector<platform::ui::Picture> PananImage);
+  PannaGetAPi(platform::ui::Screen& screen,
+              AppContext& context,
+              platform::ui::ListContainer* Container,
+              std::vector<platform::ui::Picture> PananImage);
 
   void CallPUI();
   platform::Task PannGet();

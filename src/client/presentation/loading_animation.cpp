@@ -4,10 +4,14 @@
 
 namespace client {
 
-LoadingAnimation::LoadingAnimation(platform::ui::Screen& screen, AppContext& context,
+LoadingAnimation::LoadingAnimation(platform::ui::Screen& screen,
+                                   AppContext& context,
                                    platform::ui::Image* loadingImage,
                                    platform::ui::Panel* ActivePanel)
-    : Component(screen), context_(context), loadingImage_(loadingImage), ActivePanel_(ActivePanel) {}
+    : Component(screen),
+      context_(context),
+      loadingImage_(loadingImage),
+      ActivePanel_(ActivePanel) {}
 
 void LoadingAnimation::Start() {
   tasks().EveryFrame([this](double dt) {
@@ -18,7 +22,8 @@ void LoadingAnimation::Start() {
 }
 
 void LoadingAnimation::startAn() {
-  if (ActivePanel_ != nullptr) ActivePanel_->SetActive(true);
+  if (ActivePanel_ != nullptr)
+    ActivePanel_->SetActive(true);
   context_.state.isAnimating = true;
 }
 
@@ -28,7 +33,8 @@ void LoadingAnimation::EndAn() {
 
 platform::Task LoadingAnimation::HideLater() {
   co_await platform::Wait(kHideDelay);
-  if (ActivePanel_ != nullptr) ActivePanel_->SetActive(false);
+  if (ActivePanel_ != nullptr)
+    ActivePanel_->SetActive(false);
   context_.state.isAnimating = false;
 }
 

@@ -2,6 +2,8 @@
 // it half a second later. Every spinner turns while the one run-wide flag is set.
 //
 //   loading.startAn();  /* request */  loading.EndAn();
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "client/foundation/app_context.h"
@@ -17,8 +19,10 @@ class LoadingAnimation : public platform::ui::Component {
   static constexpr double kDegreesPerSecond = -200;  // clockwise on screen
   static constexpr double kHideDelay = 0.5;
 
-  LoadingAnimation(platform::ui::Screen& screen, AppContext& context,
-                   platform::ui::Image* loadingImage, platform::ui::Panel* ActivePanel);
+  LoadingAnimation(platform::ui::Screen& screen,
+                   AppContext& context,
+                   platform::ui::Image* loadingImage,
+                   platform::ui::Panel* ActivePanel);
 
   void startAn();
   void EndAn();

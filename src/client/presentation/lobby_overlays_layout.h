@@ -1,6 +1,8 @@
 // The Lobby's overlays: the confirmation that asks whether to leave the application (a
 // question, a confirm button "exitGame" that the screen binds to the popup controller, and
 // "CancelExit", which hides it) and the loading spinner's overlay. Both start hidden.
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "platform/ui/button.h"

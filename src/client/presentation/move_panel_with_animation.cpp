@@ -19,7 +19,8 @@ void MovePanelWithAnimation::MovePanelBack() {
 }
 
 platform::Task MovePanelWithAnimation::MoveTo(platform::ui::Vec2 target) {
-  if (panel_ == nullptr) co_return;
+  if (panel_ == nullptr)
+    co_return;
   co_await platform::Wait(delay);
   const platform::ui::Vec2 start = panel_->offset();
   const double duration = animationDuration;

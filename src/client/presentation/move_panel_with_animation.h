@@ -4,6 +4,8 @@
 //
 //   screen.Attach<MovePanelWithAnimation>(side_panel);
 //   mover.MovePanelBack();
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "platform/runtime/task.h"

@@ -14,7 +14,8 @@ namespace {
 
 platform::ui::Node* OwningPanel(platform::ui::Node& node) {
   for (platform::ui::Node* at = node.parent(); at != nullptr; at = at->parent()) {
-    if (at->kind() == platform::ui::NodeKind::kPanel) return at;
+    if (at->kind() == platform::ui::NodeKind::kPanel)
+      return at;
   }
   return nullptr;
 }
@@ -28,18 +29,21 @@ PopupController::PopupController(platform::ui::Screen& screen,
 
 void PopupController::Start() {
   tasks().EveryFrame([this](double) {
-    if (!host().BackPressedThisFrame()) return;
+    if (!host().BackPressedThisFrame())
+      return;
     platform::LogInfo("Back button pressed");
     HandleBackButton();
   });
 }
 
 void PopupController::ModelOpen(platform::ui::Image& image) {
-  if (platform::ui::Node* panel = OwningPanel(image)) panel->SetActive(true);
+  if (platform::ui::Node* panel = OwningPanel(image))
+    panel->SetActive(true);
 }
 
 void PopupController::ModelClose(platform::ui::Image& image) {
-  if (platform::ui::Node* panel = OwningPanel(image)) panel->SetActive(false);
+  if (platform::ui::Node* panel = OwningPanel(image))
+    panel->SetActive(false);
 }
 
 void PopupController::ModelOpenLobby(platform::ui::Panel& panel) {
@@ -47,17 +51,20 @@ void PopupController::ModelOpenLobby(platform::ui::Panel& panel) {
 }
 
 void PopupController::ModelOpenSilder(platform::ui::Panel& panel) {
-  if (auto* mover = screen().FindComponent<MovePanelWithAnimation>()) mover->MovePanelBack();
+  if (auto* mover = screen().FindComponent<MovePanelWithAnimation>())
+    mover->MovePanelBack();
   panel.SetActive(true);
 }
 
 void PopupController::HandleBackButton() {
   for (std::size_t i = 0; i < AllPanel_.size(); ++i) {
     platform::ui::Panel* panel = AllPanel_[i];
-    if (panel == nullptr || !panel->IsShown()) continue;
+    if (panel == nullptr || !panel->IsShown())
+      continue;
     platform::LogInfo(std::to_string(i) + "i");
     if (static_cast<int>(i) == kHomePanelIndex) {
-      if (ExitPopup_ != nullptr) ExitPopup_->SetActive(true);
+      if (ExitPopup_ != nullptr)
+        ExitPopup_->SetActive(true);
     } else {
       panel->SetActive(false);
     }

@@ -4,6 +4,8 @@
 //
 //   screen.Attach<PopupController>(AllPanel, exit_popup);
 //   popups.ModelOpenLobby(*game_menu);
+//
+// Threads: UI thread only.
 #pragma once
 
 #include <vector>
@@ -20,7 +22,8 @@ class PopupController : public platform::ui::Component {
   static constexpr int kHomePanelIndex = 24;
 
   // `AllPanel` may hold null entries: places kept for panels not on this screen.
-  PopupController(platform::ui::Screen& screen, std::vector<platform::ui::Panel*> AllPanel,
+  PopupController(platform::ui::Screen& screen,
+                  std::vector<platform::ui::Panel*> AllPanel,
                   platform::ui::Panel* ExitPopup);
 
   // Show or hide the panel that holds `image` (its nearest panel ancestor).

@@ -1,6 +1,8 @@
 // Puts the keyboard focus into a row's text field: the field of the row's second child.
 //
 //   scroller.HideButton(row);
+//
+// Threads: UI thread only.
 #pragma once
 
 #include "platform/ui/component.h"

@@ -12,9 +12,10 @@ TEST(BalanceTextTest, PlainDecimal) {
   struct Case {
     float value;
     const char* expected;
-  } cases[] = {{1500, "1500"}, {12.5f, "12.5"}, {20.5f, "20.5"}, {-150, "-150"},
+  } cases[] = {{1500, "1500"}, {12.5f, "12.5"}, {20.5f, "20.5"},     {-150, "-150"},
                {0, "0"},       {0.1f, "0.1"},   {1000000, "1000000"}};
-  for (const Case& c : cases) EXPECT_EQ(BalanceText(c.value), c.expected) << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(BalanceText(c.value), c.expected) << c.value;
 }
 
 class LobbyUserDataTest : public ::testing::Test {
@@ -35,8 +36,8 @@ class LobbyUserDataTest : public ::testing::Test {
 TEST_F(LobbyUserDataTest, StartShowsProfileThenRefreshedBalances) {
   f_.OpenLobby();
   // Widgets of panels other features add, present here so every figure is checked.
-  for (const char* name : {"MainWalletaddfundsPanel", "WinWalletaddfundsPanel", "TranUnclearWallet",
-                           "GharaWallet1"}) {
+  for (const char* name :
+       {"MainWalletaddfundsPanel", "WinWalletaddfundsPanel", "TranUnclearWallet", "GharaWallet1"}) {
     f_.screens.current()->Add<platform::ui::Label>(name);
   }
   EXPECT_EQ(f_.LabelAt("Marquee").text(), "Welcome to the markets");
@@ -54,11 +55,16 @@ TEST_F(LobbyUserDataTest, StartShowsProfileThenRefreshedBalances) {
   struct Shown {
     const char* widget;
     const char* text;
-  } shown[] = {{"HomeMainWallet", "1520.5"},        {"HomeBetWallet1", "1500"},
-               {"GharaWallet1", "1500"},            {"HomeLiveWallet", "30"},
-               {"HomeUnclearWallet", "7"},          {"TranUnclearWallet", "7"},
-               {"MainWalletaddfundsPanel", "₹1500"}, {"WinWalletaddfundsPanel", "₹20.5"}};
-  for (const Shown& s : shown) EXPECT_EQ(f_.LabelAt(s.widget).text(), s.text) << s.widget;
+  } shown[] = {{"HomeMainWallet", "1520.5"},
+               {"HomeBetWallet1", "1500"},
+               {"GharaWallet1", "1500"},
+               {"HomeLiveWallet", "30"},
+               {"HomeUnclearWallet", "7"},
+               {"TranUnclearWallet", "7"},
+               {"MainWalletaddfundsPanel", "₹1500"},
+               {"WinWalletaddfundsPanel", "₹20.5"}};
+  for (const Shown& s : shown)
+    EXPECT_EQ(f_.LabelAt(s.widget).text(), s.text) << s.widget;
 }
 
 // A refused token returns to Login as soon as the reply arrives; the token stays stored.

@@ -78,9 +78,7 @@ TEST_F(CountimerTest, BadTimeTexts) {
     EXPECT_EQ(startt_.text(), c.startt) << c.name;
     EXPECT_EQ(end_.text(), c.end) << c.name;
   }
-  EXPECT_EQ(f_.CountLogged("Invalid time format: " +
-                           platform::ParseTimeOfDay("ab:cd").error),
-            1);
+  EXPECT_EQ(f_.CountLogged("Invalid time format: " + platform::ParseTimeOfDay("ab:cd").error), 1);
 }
 
 // A changed device clock shows at the next tick.

@@ -36,8 +36,9 @@ class LobbyFixture : public ClientFixture {
  public:
   LobbyFixture() {
     platform::Log::Instance().AddSink(log_);
-    screens.Register("Lobby",
-                     [this](platform::ui::Screen& screen) { screens::BuildLobbyScreen(screen, context); });
+    screens.Register("Lobby", [this](platform::ui::Screen& screen) {
+      screens::BuildLobbyScreen(screen, context);
+    });
     screens.Register("Login", [](platform::ui::Screen&) {});
   }
   ~LobbyFixture() { platform::Log::Instance().RemoveSink(log_); }
@@ -47,10 +48,11 @@ class LobbyFixture : public ClientFixture {
   static std::string Markets(const std::vector<MarketSpec>& markets) {
     std::string body = "[";
     for (const MarketSpec& m : markets) {
-      if (body.size() > 1) body += ",";
+      if (body.size() > 1)
+        body += ",";
       body += R"({"id":)" + std::to_string(m.id) + R"(,"marketname":")" + m.name +
-              R"(","result":")" + m.result + R"(","opentime":")" + m.open +
-              R"(","closetime":")" + m.close + R"("})";
+              R"(","result":")" + m.result + R"(","opentime":")" + m.open + R"(","closetime":")" +
+              m.close + R"("})";
     }
     return body + "]";
   }
@@ -59,7 +61,8 @@ class LobbyFixture : public ClientFixture {
   static std::string GameTypes(int count = 26) {
     std::string body = "[";
     for (int code = 1; code <= count; ++code) {
-      if (code > 1) body += ",";
+      if (code > 1)
+        body += ",";
       body += R"({"status":1,"id":)" + std::to_string(code) + R"(,"pannaname":"Game )" +
               std::to_string(code) + R"(","message":""})";
     }
@@ -76,7 +79,8 @@ class LobbyFixture : public ClientFixture {
   void Answer(std::string_view endpoint, std::string body, long status = 200) {
     for (std::size_t k = 0; k < http.sent().size(); ++k) {
       const auto& sent = http.sent()[k];
-      if (sent.answered || sent.cancelled || !sent.request.url.ends_with(endpoint)) continue;
+      if (sent.answered || sent.cancelled || !sent.request.url.ends_with(endpoint))
+        continue;
       http.Answer(k, test_support::ScriptedHttpClient::Reply(status, std::move(body)));
       loop.Tick(0);
       return;

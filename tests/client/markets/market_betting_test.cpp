@@ -28,7 +28,8 @@ class MarketBettingTest : public ::testing::Test {
     std::set<int> hidden;
     auto& rows = static_cast<platform::ui::ListContainer&>(f_.NodeAt("PannaGetAPi.Container"));
     for (std::size_t i = 0; i < rows.RowCount(); ++i) {
-      if (!rows.Row(i)->active()) hidden.insert(static_cast<int>(i) + 1);
+      if (!rows.Row(i)->active())
+        hidden.insert(static_cast<int>(i) + 1);
     }
     return hidden;
   }
@@ -111,7 +112,8 @@ TEST_F(MarketBettingTest, MenuRowStartsItsGameType) {
   EXPECT_EQ(f_.LabelAt("PannaGetAPi.Container/2/GameName").text(), "Game 3");
   EXPECT_EQ(f_.Tap("PannaGetAPi.Container/2"), platform::ui::InputResult::kAccepted);
   EXPECT_EQ(f_.screens.current()->FindComponent<ManageBettingPanel>()->chosen_code(), 3);
-  auto* icon = f_.screens.current()->FindAs<platform::ui::Image>("PannaGetAPi.Container/2/GameIcon");
+  auto* icon =
+      f_.screens.current()->FindAs<platform::ui::Image>("PannaGetAPi.Container/2/GameIcon");
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->picture().name, "game3");
 }
@@ -126,8 +128,8 @@ TEST_F(MarketBettingTest, MenuReloads) {
   panna->CallPUI();
   f_.Answer("getpanna.php", LobbyFixture::GameTypes(3));
   EXPECT_TRUE(HiddenCodes().empty());
-  EXPECT_EQ(static_cast<platform::ui::ListContainer&>(f_.NodeAt("PannaGetAPi.Container")).RowCount(),
-            3u);
+  EXPECT_EQ(
+      static_cast<platform::ui::ListContainer&>(f_.NodeAt("PannaGetAPi.Container")).RowCount(), 3u);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 namespace client {
 namespace {
 
-platform::LocalDateTime At(const char* iso) { return *platform::ParseIso8601(iso); }
+platform::LocalDateTime At(const char* iso) {
+  return *platform::ParseIso8601(iso);
+}
 
 constexpr char kRows[] = "MarketGet.MarketContainer";
 
@@ -36,9 +38,9 @@ TEST(MarketStatusTest, DecidedByCloseTimeToTheTick) {
 // list gets the same markets, and the cache holds the body as received.
 TEST(MarketGetTest, BuildsBothListsInServerOrder) {
   LobbyFixture f;
-  const std::string body = LobbyFixture::Markets(
-      {{3, "Gamma", "09:00", "09:30", "123-6"}, {1, "Alpha", "11:00", "21:00"},
-       {2, "Beta", "11:00", "bad"}});
+  const std::string body = LobbyFixture::Markets({{3, "Gamma", "09:00", "09:30", "123-6"},
+                                                  {1, "Alpha", "11:00", "21:00"},
+                                                  {2, "Beta", "11:00", "bad"}});
   f.OpenLobbyWith(body);
   EXPECT_EQ(f.state.MarketsData, body);
   struct Row {

@@ -55,11 +55,13 @@ TEST_F(PopupControllerTest, BackKeyPrecedence) {
   };
   for (const Case& c : cases) {
     exit_->SetActive(false);
-    for (int i = 0; i < 25; ++i) panels_[i]->SetActive(c.shown.count(i) > 0);
+    for (int i = 0; i < 25; ++i)
+      panels_[i]->SetActive(c.shown.count(i) > 0);
     PressBack();
     std::set<int> shown_after;
     for (int i = 0; i < 25; ++i) {
-      if (panels_[i]->active()) shown_after.insert(i);
+      if (panels_[i]->active())
+        shown_after.insert(i);
     }
     EXPECT_EQ(shown_after, c.shown_after) << c.name;
     EXPECT_EQ(exit_->active(), c.exit_shown) << c.name;

@@ -42,9 +42,9 @@ class LobbyServerTest : public ::testing::Test {
     server_ = test_support::ReferenceServer::Start(
         {.demo = true, .demo_password = kDemoPassword, .now = kMorning}, &error);
     ASSERT_NE(server_, nullptr) << error;
-    context_ = std::make_unique<AppContext>(AppContext{
-        loop_, clock_, prefs_, screens_,
-        ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
+    context_ = std::make_unique<AppContext>(
+        AppContext{loop_, clock_, prefs_, screens_,
+                   ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
     // The Lobby as the app builds it; Login only as the place logout returns to.
     screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
       screens::BuildLobbyScreen(screen, *context_);
@@ -56,7 +56,8 @@ class LobbyServerTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
       http_.WaitForCompletion(std::chrono::milliseconds(50));
       loop_.Tick(0.016);
     }
@@ -122,7 +123,8 @@ TEST_F(LobbyServerTest, SignInLobbyMarketEntryAndLogout) {
   std::optional<std::size_t> open_row;
   for (std::size_t i = 0; i < cached.size() && !open_row; ++i) {
     const auto opens = platform::TimeOnDate(cached[i].opentime, clock_.LocalNow());
-    if (opens && opens->utc > clock_.LocalNow().utc) open_row = i;
+    if (opens && opens->utc > clock_.LocalNow().utc)
+      open_row = i;
   }
   ASSERT_TRUE(open_row.has_value()) << state_.MarketsData;
   EXPECT_EQ(markets->Row(*open_row)->TextElements()[0]->text(), cached[*open_row].marketname);
