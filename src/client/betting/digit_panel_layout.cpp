@@ -53,10 +53,14 @@ Panel& AddErrorMark(Node& parent, std::string name) {
   return mark;
 }
 
-Toggle& AddToggle(Node& parent, std::string name, bool on, std::string caption) {
+// A toggle with its caption beside it; `caption_name` names the caption (by default the
+// toggle's name followed by "Caption").
+Toggle& AddToggle(Node& parent, std::string name, bool on, std::string caption,
+                  std::string caption_name = {}) {
   Panel& line = Styled(parent.Add<Panel>(name + "Line"), "toggle-line", Arrangement::kRow);
   Toggle& toggle = Styled(line.Add<Toggle>(std::move(name), on), "toggle");
-  AddLabel(line, toggle.name() + "Caption", "caption", std::move(caption));
+  if (caption_name.empty()) caption_name = toggle.name() + "Caption";
+  AddLabel(line, std::move(caption_name), "caption", std::move(caption));
   return toggle;
 }
 
@@ -89,10 +93,10 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   });
 
   w.OddEvenPanel = &Styled(panel.Add<Panel>("OddEvenPanel"), "field-group", Arrangement::kRow);
-  w.toggle1 = &AddToggle(*w.OddEvenPanel, "toggle1", true, {});
-  w.BigOdd1 = w.OddEvenPanel->FindAs<Label>("toggle1Caption");
-  w.toggle2 = &AddToggle(*w.OddEvenPanel, "toggle2", false, {});
-  w.BigOdd2 = w.OddEvenPanel->FindAs<Label>("toggle2Caption");
+  w.toggle1 = &AddToggle(*w.OddEvenPanel, "toggle1", true, {}, "BigOdd1");
+  w.BigOdd1 = w.OddEvenPanel->FindAs<Label>("BigOdd1");
+  w.toggle2 = &AddToggle(*w.OddEvenPanel, "toggle2", false, {}, "BigOdd2");
+  w.BigOdd2 = w.OddEvenPanel->FindAs<Label>("BigOdd2");
   w.OddEvenPanel->SetActive(false);
 
   w.SPDPTPPanel = &Styled(panel.Add<Panel>("SPDPTPPanel"), "field-group", Arrangement::kRow);
