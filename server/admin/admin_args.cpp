@@ -6,23 +6,30 @@
 
 namespace server {
 
-Result<AdminArgs> AdminArgs::Parse(const std::vector<std::string>& words) {
+Result<AdminArgs> AdminArgs::Parse(const std::vector<std::string>& words,
+                                   const std::vector<std::string>& switches) {
   AdminArgs args;
-  for (size_t i = 0; i < words.size(); i += 2) {
+  for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word.size() < 3 || word.compare(0, 2, "--") != 0) {
       return Error{"unexpected argument \"" + word + "\" (expected --name value)", ""};
     }
-    if (i + 1 >= words.size()) return Error{"missing value for " + word, ""};
-    if (!IsValidUtf8(words[i + 1])) return Error{"value of " + word + " is not UTF-8", ""};
-    if (!args.values_.emplace(word.substr(2), words[i + 1]).second) {
-      return Error{word + " given twice", ""};
+    std::string name = word.substr(2);
+    if (args.Has(name)) return Error{word + " given twice", ""};
+    if (std::find(switches.begin(), switches.end(), name) != switches.end()) {
+      args.switches_.insert(std::move(name));
+      continue;
     }
+    if (++i >= words.size()) return Error{"missing value for " + word, ""};
+    if (!IsValidUtf8(words[i])) return Error{"value of " + word + " is not UTF-8", ""};
+    args.values_.emplace(std::move(name), words[i]);
   }
   return args;
 }
 
-bool AdminArgs::Has(std::string_view name) const { return values_.find(name) != values_.end(); }
+bool AdminArgs::Has(std::string_view name) const {
+  return values_.find(name) != values_.end() || switches_.find(name) != switches_.end();
+}
 
 Result<std::string> AdminArgs::Text(std::string_view name) const {
   auto it = values_.find(name);
@@ -60,6 +67,11 @@ Result<Paise> AdminArgs::Money(std::string_view name) const {
 
 Status AdminArgs::OnlyThese(const std::vector<std::string_view>& known) const {
   for (const auto& [name, value] : values_) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      return Error{"unknown argument --" + name, ""};
+    }
+  }
+  for (const std::string& name : switches_) {
     if (std::find(known.begin(), known.end(), name) == known.end()) {
       return Error{"unknown argument --" + name, ""};
     }

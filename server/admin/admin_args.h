@@ -1,5 +1,5 @@
-// The `--name value` arguments of one admin command, with typed getters whose errors
-// are the console's error lines.
+// The `--name value` arguments of one admin command, and the bare `--name` switches it
+// declares (`settle-line --id 7 --won`), with typed getters whose errors are the console's error lines.
 //
 //   Result<AdminArgs> args = AdminArgs::Parse({"--mobile", "9876543210", "--amount", "50"});
 //   Result<Paise> amount = args->Money("amount");
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,12 @@ namespace server {
 
 class AdminArgs {
  public:
-  // Every argument must be `--name value`; a name given twice is refused.
-  static Result<AdminArgs> Parse(const std::vector<std::string>& words);
+  // Every argument is `--name value`, except the names in `switches`, which stand alone;
+  // a name given twice is refused.
+  static Result<AdminArgs> Parse(const std::vector<std::string>& words,
+                                 const std::vector<std::string>& switches = {});
 
+  // Whether `--name` was given, with a value or as a switch.
   bool Has(std::string_view name) const;
   Result<std::string> Text(std::string_view name) const;
   Result<int64_t> Integer(std::string_view name, int64_t min, int64_t max) const;
@@ -32,6 +36,7 @@ class AdminArgs {
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string, std::less<>> switches_;
 };
 
 }  // namespace server

@@ -2,8 +2,9 @@
 
 namespace server {
 
-void AdminCommands::Register(std::string name, std::string usage, AdminHandler handler) {
-  commands_[std::move(name)] = Command{std::move(usage), std::move(handler)};
+void AdminCommands::Register(std::string name, std::string usage, AdminHandler handler,
+                             std::vector<std::string> switches) {
+  commands_[std::move(name)] = Command{std::move(usage), std::move(handler), std::move(switches)};
 }
 
 int AdminCommands::Run(AdminContext& ctx, const std::vector<std::string>& words,
@@ -18,7 +19,8 @@ int AdminCommands::Run(AdminContext& ctx, const std::vector<std::string>& words,
     return 2;
   }
   Result<AdminArgs> args =
-      AdminArgs::Parse(std::vector<std::string>(words.begin() + 1, words.end()));
+      AdminArgs::Parse(std::vector<std::string>(words.begin() + 1, words.end()),
+                       it->second.switches);
   if (!args.ok()) {
     err << "error: " << args.error().message << "\nusage: " << it->first << " "
         << it->second.usage << "\n";

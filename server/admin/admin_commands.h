@@ -34,7 +34,9 @@ using AdminHandler = std::function<Result<std::string>(AdminContext&, const Admi
 
 class AdminCommands {
  public:
-  void Register(std::string name, std::string usage, AdminHandler handler);
+  // `switches` are the command's arguments that take no value (`--won`).
+  void Register(std::string name, std::string usage, AdminHandler handler,
+                std::vector<std::string> switches = {});
 
   // `words` starts with the command name. Returns the exit code: 0 done, 2 bad
   // arguments or refused.
@@ -48,6 +50,7 @@ class AdminCommands {
   struct Command {
     std::string usage;
     AdminHandler handler;
+    std::vector<std::string> switches;
   };
   std::map<std::string, Command, std::less<>> commands_;
 };

@@ -52,7 +52,8 @@ Result<std::string> SettleLine(AdminContext& ctx, const AdminArgs& args) {
 }  // namespace
 
 void RegisterBetsAdminCommands(AdminCommands& commands) {
-  commands.Register("settle-line", "--id N --won [--amount A] | --lost", SettleLine);
+  commands.Register("settle-line", "--id N --won [--amount A] | --lost", SettleLine,
+                    {"won", "lost"});
 }
 
 }  // namespace server

@@ -55,8 +55,6 @@ TEST_F(SettleLineCommandTest, BadArgumentsAreRefused) {
 
 // The documented form pays the digit-ghara rate and prints what it did.
 TEST_F(SettleLineCommandTest, WonLinePaysTheRateOfItsGame) {
-  if (!AdminArgs::Parse({"--won"}).ok())
-    GTEST_SKIP() << "the admin parser takes no bare flags yet";
   PlaceDigitGhara();
   EXPECT_EQ(Run({"settle-line", "--id", "1", "--won"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "bet line 1 settled as won, 950 credited to user 1\n");
