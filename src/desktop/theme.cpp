@@ -12,6 +12,9 @@ namespace {
 constexpr char kStyleSheet[] = R"(
 [styleClass="login-screen"], [styleClass="lobby-screen"] { background: #0E0F14; }
 [styleClass="loading"] { background: #0E0F14; }
+QLabel[styleClass="brand"] { font-size: 40px; font-weight: bold; letter-spacing: 4px; }
+QLabel[styleClass="brand-subtitle"] { font-size: 16px; }
+QLabel[styleClass="title"] { font-size: 28px; font-weight: bold; }
 [styleClass="card"] { background: #171A23; border-radius: 18px; margin: 18px; padding: 14px; }
 [styleClass="header"] { background: #1B1F2B; border-bottom: 2px solid #F5B301; padding: 6px; }
 [styleClass="wallet-box"] { background: #11141C; border-radius: 10px; padding: 4px 8px; }
@@ -75,7 +78,7 @@ ChildAlignment AlignmentFor(const QString& style_class) {
 }
 
 QColor TextColorFor(const QString& style_class) {
-  if (style_class == "wallet-amount") return QColor("#F5B301");
+  if (style_class == "wallet-amount" || style_class == "brand") return QColor("#F5B301");
   if (style_class == "wallet-caption" || style_class == "field-caption") return QColor("#9AA0B0");
   if (style_class == "message") return QColor("#FFD166");
   if (style_class == "message-error") return QColor("#FF6B6B");

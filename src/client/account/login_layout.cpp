@@ -57,7 +57,7 @@ Button& AddButton(Node& parent, std::string name, std::string caption, std::stri
 // One of the three sign-in cards, with its title.
 Panel& AddCard(Node& root, std::string name, const std::string& title) {
   Panel& panel = AddPanel(root, name, "card");
-  AddLabel(panel, name + "Title", "<b><size=28px>" + title + "</size></b>", "title");
+  AddLabel(panel, name + "Title", title, "title");
   return panel;
 }
 
@@ -75,8 +75,8 @@ void BuildLoadingPanel(Node& root, LoginWidgets& w) {
   Image& spinner = panel.Add<Image>("LoadingSpinner");
   spinner.SetPicture(Picture::Named("spinner"));
   spinner.SetLayout(LayoutHints{.preferred_width = 72, .preferred_height = 72, .style_class = "icon"});
-  AddLabel(panel, "LoadingTitle", "<b><size=34px>MATKA</size></b>\nPlay  Responsibly",
-           "brand");
+  AddLabel(panel, "LoadingTitle", "MATKA", "brand");
+  AddLabel(panel, "LoadingSubtitle", "Play responsibly", "brand-subtitle");
   w.LondingPanel = &panel;
 }
 
