@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "client/betting/manage_betting_panel.h"
+#include "client/foundation/exchange.h"
+#include "client/foundation/json_helper.h"
+#include "client/foundation/replies.h"
+#include "client/foundation/signed_in_record.h"
+#include "platform/json/decode.h"
+#include "platform/net/curl_http_client.h"
+#include "platform/prefs/prefs.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/frame_loop.h"
+#include "platform/runtime/manual_clock.h"
+#include "platform/runtime/send_awaiter.h"
+#include "platform/runtime/task_scope.h"
+#include "platform/ui/button.h"
+#include "platform/ui/list_container.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/text_field.h"
+#include "screens/lobby_screen.h"
+#include "tests/support/server/reference_server.h"
+#include "tests/support/temp_dir.h"
+
+namespace client {
+namespace {
+
+constexpr char kNow[] = "2026-05-01T10:00:00+05:30";
+constexpr char kDemoMobile[] = "9876543210";
+constexpr char kDemoPassword[] = "demo-pass-1";
+
+// One line of the bet history, as far as these tests read it.
+struct HistoryLine {
+  std::string marketname;
+  float amount = 0;
+  int panna = 0;
+  std::string numberstring;
+  int opneclose = 0;
+};
+MATKA_JSON_FIELDS(HistoryLine, marketname, amount, panna, numberstring, opneclose)
+
+struct HistoryPage {
+  int status = 0;
+  std::vector<HistoryLine> MarketdataHistroy;
+};
+MATKA_JSON_FIELDS(HistoryPage, status, MarketdataHistroy)
+
+// Passes requests on to the real client and keeps the ones sent, fields in order.
+class RecordingClient : public platform::HttpClient {
+ public:
+  explicit RecordingClient(platform::HttpClient& inner) : inner_(inner) {}
+  platform::RequestId Start(platform::HttpRequest request, platform::HttpCallback done) override {
+    sent.push_back(request);
+    return inner_.Start(std::move(request), std::move(done));
+  }
+  void Cancel(platform::RequestId id) override { inner_.Cancel(id); }
+  void DeliverCompletions() override { inner_.DeliverCompletions(); }
+  bool HasPending() const override { return inner_.HasPending(); }
+
+  std::vector<platform::HttpRequest> sent;
+
+ private:
+  platform::HttpClient& inner_;
+};
+
+class MainGameBetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    server_ = test_support::ReferenceServer::Start(
+        {.demo = true, .demo_password = kDemoPassword, .now = kNow}, &error);
+    ASSERT_NE(server_, nullptr) << error;
+    // Market 3 of the demo day has closed by ten; its times move into the afternoon so that
+    // its open half lies ahead, as in the morning of a real day.
+    const auto edit = server_->Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
+    ASSERT_EQ(edit.exit_code, 0) << edit.output;
+    context_ = std::make_unique<AppContext>(AppContext{
+        loop_, clock_, prefs_, screens_,
+        ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
+    screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
+      screens::BuildLobbyScreen(screen, *context_);
+    });
+    screens_.Register("Login", [](platform::ui::Screen&) {});
+    SignIn();
+    screens_.Load("Lobby");
+    ASSERT_TRUE(RunUntil([this] {
+      return !state_.MarketsData.empty() && !state_.PananaDataSave.empty() && loop_.IsIdle();
+    }));
+  }
+
+  // Frames until `done` holds, with real time for the transfers; false after 20 s.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      curl_.WaitForCompletion(std::chrono::milliseconds(20));
+      loop_.Tick(0.016);
+    }
+    return true;
+  }
+
+  platform::HttpResult Exchange(std::string_view name, std::vector<std::string> values) {
+    std::optional<platform::HttpResult> result;
+    platform::TaskScope scope(loop_);
+    ServerApi api(server_->ApiUrl(), prefs_);
+    scope.Start([](ServerApi api, std::string_view endpoint, std::vector<std::string> fields,
+                   std::optional<platform::HttpResult>& out) -> platform::Task {
+      platform::HttpRequest request = api.Build(endpoint, std::move(fields));
+      out = co_await platform::Send(std::move(request));
+    }(api, name, std::move(values), result));
+    EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << name;
+    return result.value_or(platform::HttpResult{});
+  }
+
+  void SignIn() {
+    const platform::HttpResult login =
+        Exchange(endpoint::kLoginPass, {kDemoMobile, kDemoPassword});
+    const auto replies = JsonHelper::FromJson<AllResonseData>(login.body);
+    ASSERT_EQ(replies.size(), 1u) << login.body;
+    WriteSignedInRecord(replies[0], SignInKind::kAccount, prefs_, clock_, state_.wallet);
+  }
+
+  // The newest `count` lines of the user's bet history.
+  std::vector<HistoryLine> NewestBets(std::size_t count) {
+    const platform::HttpResult reply = Exchange(endpoint::kMyBirds, {"", "1"});
+    auto page = platform::json::Decode<HistoryPage>(reply.body);
+    EXPECT_TRUE(page.has_value()) << reply.body;
+    std::vector<HistoryLine> lines = page ? page.value().MarketdataHistroy : std::vector<HistoryLine>{};
+    EXPECT_GE(lines.size(), count);
+    lines.resize(std::min(lines.size(), count));
+    return lines;
+  }
+
+  platform::ui::Screen& Screen() { return *screens_.current(); }
+  ManageBettingPanel& Betting() { return *Screen().FindComponent<ManageBettingPanel>(); }
+  void Tap(std::string_view path) {
+    auto* button = Screen().FindAs<platform::ui::Button>(path);
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_EQ(button->Press(), platform::ui::InputResult::kAccepted) << path;
+  }
+  std::string Text(std::string_view path) {
+    auto* label = Screen().FindAs<platform::ui::Label>(path);
+    return label != nullptr ? label->text() : "<missing " + std::string(path) + ">";
+  }
+
+  // Market entry for the open half of market 3, then the menu row of `code`.
+  void EnterMarket3AndChoose(int code) {
+    Tap("MarketGet.MarketContainer/2/OpenMaketOpen");
+    ASSERT_TRUE(Screen().Find("SelectMakretType")->IsShown());
+    auto* menu = Screen().FindAs<platform::ui::ListContainer>("PannaGetAPi.Container");
+    for (std::size_t k = 0; k < menu->RowCount(); ++k) {
+      platform::ui::Node* row = menu->Row(k);
+      if (row->TextElements()[1]->text() != std::to_string(code)) continue;
+      static_cast<platform::ui::Button*>(row)->Press();
+      return;
+    }
+    FAIL() << "no menu row for game " << code;
+  }
+
+  void Stake(std::string_view number, std::string_view amount) {
+    for (platform::ui::Label* label : Screen().Find("BetInputcontainer")->TextElements()) {
+      if (label->text() != number) continue;
+      label->parent()->TextFields()[0]->UserSet(amount);
+      return;
+    }
+    ADD_FAILURE() << "no grid number " << number;
+  }
+
+  // Submits with `submit` and waits for the reply to be handled.
+  void SubmitAndWait(std::string_view submit) {
+    Tap(submit);
+    ASSERT_TRUE(Betting().bet_in_flight());
+    ASSERT_TRUE(RunUntil([this] { return !Betting().bet_in_flight(); }));
+  }
+
+  const platform::HttpRequest& LastBet() {
+    const auto bet = std::find_if(recorder_.sent.rbegin(), recorder_.sent.rend(), [](const auto& r) {
+      return r.url.ends_with("betplace.php");
+    });
+    EXPECT_NE(bet, recorder_.sent.rend());
+    return *bet;
+  }
+  static std::vector<std::pair<std::string, std::string>> Fields(const platform::HttpRequest& r) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const auto& field : r.fields) fields.emplace_back(field.name, field.value);
+    return fields;
+  }
+  static float Total(const std::vector<HistoryLine>& lines) {
+    return std::accumulate(lines.begin(), lines.end(), 0.0f,
+                           [](float sum, const HistoryLine& line) { return sum + line.amount; });
+  }
+
+  std::unique_ptr<test_support::ReferenceServer> server_;
+  platform::TempDir dir_;
+  platform::Prefs prefs_{dir_.FilePath("prefs.json")};
+  platform::CurlHttpClient curl_;
+  RecordingClient recorder_{curl_};
+  platform::FrameLoop loop_{recorder_};
+  platform::ManualClock clock_{*platform::ParseIso8601(kNow)};
+  platform::ui::ScreenHost screens_{loop_};
+  RunState state_;
+  std::unique_ptr<AppContext> context_;
+};
+
+// The typical single-panna bet: two lines, 30 in all, fields in the documented order; the
+// wallet, the banner, the grid and the selection afterwards.
+TEST_F(MainGameBetsTest, SinglePannaBetOnMarketThreeOpen) {
+  const float deposit = state_.wallet.GetDepositWallet();
+  EnterMarket3AndChoose(3);
+  ASSERT_EQ(state_.betting.ANkNUmber, 3);
+  Stake("127", "10");
+  Stake("136", "20");
+  SubmitAndWait("Submit");
+
+  const std::string token = prefs_.GetString("Token");
+  EXPECT_EQ(Fields(LastBet()),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"verToken", token},
+                {"second", "0"},
+                {"SelectBtn", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})"},
+                {"MarketCount", "31"},
+                {"market", "3"},
+                {"amount", "30"},
+                {"panna", "3"},
+                {"opneclose", "1"}}));
+  EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
+  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 30);
+  EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
+  const auto fields = Screen().Find("BetInputcontainer")->TextFields();
+  EXPECT_EQ(fields.size(), 120u);
+  EXPECT_TRUE(std::all_of(fields.begin(), fields.end(), [](auto* f) { return f->text().empty(); }));
+
+  const std::vector<HistoryLine> lines = NewestBets(2);
+  EXPECT_EQ(Total(lines), 30);
+  for (const HistoryLine& line : lines) {
+    EXPECT_EQ(line.marketname, "Time Bazar");
+    EXPECT_EQ(line.panna, 3);
+    EXPECT_EQ(line.opneclose, 1);
+  }
+  std::vector<std::string> numbers{lines[0].numberstring, lines[1].numberstring};
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"127", "136"}));
+}
+
+// The same bet with market 5's close half added in picker 1 covers both halves: 60 in all.
+TEST_F(MainGameBetsTest, SecondMarketHalfFromPickerOne) {
+  const float deposit = state_.wallet.GetDepositWallet();
+  EnterMarket3AndChoose(3);
+  Stake("127", "10");
+  Stake("136", "20");
+  Tap("ShowMarket1");
+  Tap("MarketContainer1/4/GetMarketIdCopy1");
+  Tap("SubmitAddMarket");
+  EXPECT_EQ(Text("TotalMarket1"), "2");
+  SubmitAndWait("Submit");
+
+  const auto fields = Fields(LastBet());
+  EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"MarketCount", "31,52"}));
+  EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "60"}));
+  EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
+  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 60);
+  EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
+  const std::vector<HistoryLine> lines = NewestBets(4);
+  EXPECT_EQ(Total(lines), 60);
+}
+
+// A generated bet: SP DP TP on ank 0 with single pannas, 10 points each.
+TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
+  const float deposit = state_.wallet.GetDepositWallet();
+  EnterMarket3AndChoose(7);
+  Screen().FindAs<platform::ui::TextField>("inputField")->UserSet("0");
+  Screen().FindAs<platform::ui::TextField>("inputFieldPoint")->UserSet("10");
+  Tap("myButton");
+  ASSERT_EQ(Text("TotalBids"), "12");
+  SubmitAndWait("BettingArrayTo");
+
+  const auto fields = Fields(LastBet());
+  EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "120"}));
+  EXPECT_EQ(fields[6], (std::pair<std::string, std::string>{"panna", "7"}));
+  EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
+  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 120);
+  EXPECT_FALSE(Screen().Find("EnterDigitActive")->active());
+  const std::vector<HistoryLine> lines = NewestBets(12);
+  EXPECT_EQ(Total(lines), 120);
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const HistoryLine& l) {
+    return l.panna == 7 && l.amount == 10;
+  }));
+}
+
+}  // namespace
+}  // namespace client
