@@ -1,63 +1,13 @@
 #include "server/core/json_writer.h"
 
-#include "server/core/form.h"
+#include "platform/json/json_writer.h"
 
 namespace server {
-namespace {
-
-void AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-}
-
-// Replaces each byte of an invalid sequence with U+FFFD, keeping valid sequences.
-std::string Sanitized(std::string_view text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t length = 1;
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) length = 4;
-    else if (c >= 0xE0) length = 3;
-    else if (c >= 0xC0) length = 2;
-    if (i + length <= text.size() && IsValidUtf8(text.substr(i, length)) &&
-        (c < 0x80 || c >= 0xC0)) {
-      out.append(text.substr(i, length));
-      i += length;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string JsonQuote(std::string_view text) {
-  std::string out = "\"";
-  if (IsValidUtf8(text)) {
-    AppendEscaped(out, text);
-  } else {
-    AppendEscaped(out, Sanitized(text));
-  }
-  out += '"';
+  // One escaping for the whole system: invalid UTF-8 becomes U+FFFD, so a reply is always JSON.
+  std::string out;
+  platform::json::AppendEscaped(out, text);
   return out;
 }
 
