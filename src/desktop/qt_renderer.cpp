@@ -64,15 +64,6 @@ const char* ValidatorPattern(ContentType type) {
   return nullptr;
 }
 
-// A caption takes its colour from the button it sits on ("primary-button-caption").
-QString ColourClass(const Node& label) {
-  const QString own = ToQt(label.layout().style_class);
-  if (own == "button-caption" && label.parent() != nullptr) {
-    return ToQt(label.parent()->layout().style_class) + "-caption";
-  }
-  return own;
-}
-
 void SetStyleClass(QWidget& widget, const QString& style_class) {
   if (widget.property("styleClass").toString() == style_class) return;
   widget.setProperty("styleClass", style_class);
@@ -300,26 +291,24 @@ void QtRenderer::UpdateOwn(Entry& entry) {
     case NodeKind::kLabel: {
       auto& label = static_cast<platform::ui::Label&>(node);
       auto& view = static_cast<QLabel&>(widget);
-      const platform::ui::Color c = label.color();
-      const QColor colour = c == platform::ui::kWhite ? TextColorFor(ColourClass(label))
-                                                      : QColor::fromRgbF(c.r, c.g, c.b, c.a);
       const std::string html = MarkupToHtml(label.text());
-      if (label.rich_text() && html != PlainToHtml(label.text())) {
-        // Qt's rich text is costly to build: only text with markup takes that path.
-        view.setTextFormat(Qt::RichText);
-        const QString text = "<span style=\"color:" + colour.name(QColor::HexArgb) + "\">" +
-                             ToQt(html) + "</span>";
-        if (view.text() != text) view.setText(text);
-      } else {
-        view.setTextFormat(Qt::PlainText);
-        const QString text = ToQt(label.text());
-        if (view.text() != text) view.setText(text);
-        QPalette palette = view.palette();
-        if (palette.color(QPalette::WindowText) != colour) {
-          palette.setColor(QPalette::WindowText, colour);
-          view.setPalette(palette);
-        }
-      }
+      // Qt's rich text is costly to build: only text with markup takes that path.
+      const bool rich = label.rich_text() && html != PlainToHtml(label.text());
+      view.setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+      const QString text = ToQt(rich ? html : label.text());
+      if (view.text() != text) view.setText(text);
+      // The default white leaves the colour to the theme's class; any other colour the
+      // model sets wins over it (a widget's own style sheet beats the app's).
+      const platform::ui::Color c = label.color();
+      const QString sheet =
+          c == platform::ui::kWhite
+              ? QString()
+              : QString("color: rgba(%1,%2,%3,%4);")
+                    .arg(std::lround(c.r * 255))
+                    .arg(std::lround(c.g * 255))
+                    .arg(std::lround(c.b * 255))
+                    .arg(std::lround(c.a * 255));
+      if (view.styleSheet() != sheet) view.setStyleSheet(sheet);
       break;
     }
     case NodeKind::kTextField: {

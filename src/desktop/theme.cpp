@@ -15,6 +15,13 @@ constexpr char kStyleSheet[] = R"(
 QLabel[styleClass="brand"] { font-size: 40px; font-weight: bold; letter-spacing: 4px; }
 QLabel[styleClass="brand-subtitle"] { font-size: 16px; }
 QLabel[styleClass="title"] { font-size: 28px; font-weight: bold; }
+QLabel[styleClass="panel-title"] { font-size: 22px; font-weight: bold; padding: 6px 0; }
+QLabel[styleClass="market-name"] { font-size: 19px; font-weight: bold; }
+QLabel[styleClass="market-result"] { background: #0E0F14; border: 2px solid #F5B301; border-radius: 10px;
+    padding: 6px 12px; font-size: 22px; font-weight: bold; letter-spacing: 2px; }
+QLabel[styleClass="countdown"] { background: #11141C; border: 1px solid #3A4050; border-radius: 14px;
+    padding: 6px 12px; font-family: "DejaVu Sans Mono"; font-size: 18px; font-weight: bold; }
+QLabel[styleClass="wallet-amount"] { font-size: 18px; font-weight: bold; }
 [styleClass="card"] { background: #171A23; border-radius: 18px; margin: 18px; padding: 14px; }
 [styleClass="header"] { background: #1B1F2B; border-bottom: 2px solid #F5B301; padding: 6px; }
 [styleClass="wallet-box"] { background: #11141C; border-radius: 10px; padding: 4px 8px; }
@@ -35,6 +42,17 @@ QComboBox { background: #0E0F14; border: 2px solid #3A4050; border-radius: 12px;
 [styleClass="chat-button"] { background: #25D366; border-radius: 12px; padding: 0 14px; }
 [styleClass="icon-button"] { min-width: 48px; min-height: 48px; }
 [styleClass="primary-button"]:disabled, [styleClass="secondary-button"]:disabled { background: #3A3F4C; }
+QLabel { color: #F4F4F6; }
+QLabel[styleClass="wallet-amount"], QLabel[styleClass="brand"], QLabel[styleClass="market-result"],
+QLabel[styleClass="countdown"] { color: #F5B301; }
+QLabel[styleClass="wallet-caption"], QLabel[styleClass="field-caption"],
+QLabel[styleClass="market-time"] { color: #9AA0B0; }
+QLabel[styleClass="message"] { color: #FFD166; }
+QLabel[styleClass="message-error"] { color: #FF6B6B; }
+QLabel[styleClass="marquee"] { color: #0E0F14; font-weight: bold; }
+QLabel[styleClass="captcha"] { color: #7FDBFF; font-size: 18px; font-weight: bold; }
+[styleClass="link-button"] QLabel { color: #F5B301; }
+[styleClass="primary-button"] QLabel { color: #0E0F14; font-weight: bold; }
 QScrollBar:vertical { width: 6px; background: transparent; }
 QScrollBar::handle:vertical { background: #3A4050; border-radius: 3px; }
 )";
@@ -75,18 +93,6 @@ ChildAlignment AlignmentFor(const QString& style_class) {
     return ChildAlignment::kCentred;
   }
   return ChildAlignment::kStart;
-}
-
-QColor TextColorFor(const QString& style_class) {
-  if (style_class == "wallet-amount" || style_class == "brand") return QColor("#F5B301");
-  if (style_class == "wallet-caption" || style_class == "field-caption") return QColor("#9AA0B0");
-  if (style_class == "message") return QColor("#FFD166");
-  if (style_class == "message-error") return QColor("#FF6B6B");
-  if (style_class == "marquee") return QColor("#0E0F14");
-  if (style_class == "link-button-caption") return QColor("#F5B301");
-  if (style_class == "primary-button-caption") return QColor("#0E0F14");
-  if (style_class == "captcha") return QColor("#7FDBFF");
-  return QColor("#F4F4F6");
 }
 
 }  // namespace desktop

@@ -8,7 +8,6 @@
 // Threads: UI thread only.
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 class QApplication;
@@ -39,8 +38,5 @@ ChildAlignment AlignmentFor(const QString& style_class);
 // Whether a container of a style class takes all the height its column has left (the
 // Lobby's panel stack) instead of its own.
 bool FillsRemainingSpace(const QString& style_class);
-
-// The text colour of a style class, for labels whose model colour is the default white.
-QColor TextColorFor(const QString& style_class);
 
 }  // namespace desktop

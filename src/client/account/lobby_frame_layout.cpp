@@ -91,7 +91,8 @@ LobbyFrameWidgets BuildLobbyFrame(Node& root) {
   Panel& body = Styled(root.Add<Panel>("LobbyBody"), "lobby-body");
   BuildHeader(body, w);
   BuildLiveBetPanel(body, w);
-  w.MarqueeLine = &Styled(body.Add<Panel>("MarqueeLine"), "marquee-line");
+  // An overlay, so the unwrapped line never widens the screen: it is clipped and slides.
+  w.MarqueeLine = &Styled(body.Add<Panel>("MarqueeLine"), "marquee-line", Arrangement::kOverlay);
   w.Marquee = &AddLabel(*w.MarqueeLine, "Marquee", "", "marquee");
   w.Panels = &Styled(body.Add<Panel>("Panels"), "panel-stack", Arrangement::kOverlay);
   BuildSidePanel(root, w);
