@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/betting/widget_builders.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
 
@@ -20,22 +21,6 @@ using platform::ui::Panel;
 using platform::ui::TextField;
 using platform::ui::Toggle;
 
-template <typename T>
-T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
-  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
-  return node;
-}
-
-Label& AddLabel(Node& parent, std::string name, std::string style, std::string text = {}) {
-  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
-}
-
-Button& AddButton(Node& parent, std::string name, std::string caption,
-                  std::string style = "primary-button") {
-  Button& button = Styled(parent.Add<Button>(std::move(name)), std::move(style));
-  AddLabel(button, button.name() + "Caption", "button-caption", std::move(caption));
-  return button;
-}
 
 // Digits only; `limit` characters at most (0: any number).
 TextField& AddDigitField(Node& parent, std::string name, int limit = 0) {
@@ -48,7 +33,7 @@ TextField& AddDigitField(Node& parent, std::string name, int limit = 0) {
 // A red mark beside a field, hidden until the field holds an error.
 Panel& AddErrorMark(Node& parent, std::string name) {
   Panel& mark = Styled(parent.Add<Panel>(std::move(name)), "error-mark");
-  AddLabel(mark, mark.name() + "Text", "error-text", "Invalid");
+  AddStyledLabel(mark, mark.name() + "Text", "error-text", "Invalid");
   mark.SetActive(false);
   return mark;
 }
@@ -60,7 +45,7 @@ Toggle& AddToggle(Node& parent, std::string name, bool on, std::string caption,
   Panel& line = Styled(parent.Add<Panel>(name + "Line"), "toggle-line", Arrangement::kRow);
   Toggle& toggle = Styled(line.Add<Toggle>(std::move(name), on), "toggle");
   if (caption_name.empty()) caption_name = toggle.name() + "Caption";
-  AddLabel(line, std::move(caption_name), "caption", std::move(caption));
+  AddStyledLabel(line, std::move(caption_name), "caption", std::move(caption));
   return toggle;
 }
 
@@ -70,25 +55,25 @@ Panel& AddRow(Node& parent, std::string name, std::string style = "field-row") {
 
 void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   w.ActivePanel = &Styled(panel.Add<Panel>("ActivePanel"), "hint");
-  AddLabel(*w.ActivePanel, "ActivePanelText", "hint-text",
+  AddStyledLabel(*w.ActivePanel, "ActivePanelText", "hint-text",
            "Enter the numbers and the points, then tap Generate");
 
   w.SamgamPanel = &Styled(panel.Add<Panel>("SamgamPanel"), "field-group");
   Panel& first = AddRow(*w.SamgamPanel, "SamgamFirstRow");
-  w.EnterAnk = &AddLabel(first, "EnterAnk", "prompt");
+  w.EnterAnk = &AddStyledLabel(first, "EnterAnk", "prompt");
   w.StartSamInput = &AddDigitField(first, "StartSamInput", 3);
   w.ErrorInput1 = &AddErrorMark(first, "ErrorInput1");
   w.SamgamPanel->SetActive(false);
 
   Panel& main = AddRow(panel, "MainFieldRow");
-  w.EnterPanan = &AddLabel(main, "EnterPanan", "prompt", "Enter Digit");
+  w.EnterPanan = &AddStyledLabel(main, "EnterPanan", "prompt", "Enter Digit");
   w.inputField = &AddDigitField(main, "inputField", 11);
   w.ErrorInput2 = &AddErrorMark(main, "ErrorInput2");
   w.OpenPacel = &Styled(panel.Add<platform::ui::ListContainer>("OpenPacel"), "digit-list",
                         Arrangement::kRow);
   w.OpenPacel->SetRowTemplate([] {
     auto row = std::make_unique<Panel>("OpenPacelRow");
-    AddLabel(*row, "OpenPacelNumber", "digit-chip");
+    AddStyledLabel(*row, "OpenPacelNumber", "digit-chip");
     return row;
   });
 
@@ -112,14 +97,14 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   w.maraPannapanel->SetActive(false);
 
   w.MOTORPanel = &Styled(panel.Add<Panel>("MOTORPanel"), "field-group");
-  AddLabel(*w.MOTORPanel, "MOTORPanelText", "hint-text", "Enter 4 to 11 different digits");
+  AddStyledLabel(*w.MOTORPanel, "MOTORPanelText", "hint-text", "Enter 4 to 11 different digits");
   w.MOTORPanel->SetActive(false);
 
   Panel& points = AddRow(panel, "PointsRow");
-  AddLabel(points, "PointsPrompt", "prompt", "Points");
+  AddStyledLabel(points, "PointsPrompt", "prompt", "Points");
   w.inputFieldPoint = &AddDigitField(points, "inputFieldPoint", 9);
   w.ErrorInput3 = &AddErrorMark(points, "ErrorInput3");
-  w.myButton = &AddButton(panel, "myButton", "Generate");
+  w.myButton = &AddCaptionedButton(panel, "myButton", "Generate");
 }
 
 void BuildResult(Panel& panel, DigitPanelWidgets& w) {
@@ -129,21 +114,21 @@ void BuildResult(Panel& panel, DigitPanelWidgets& w) {
   w.EnterDigitConatiner =
       &Styled(scroll.Add<platform::ui::ListContainer>("EnterDigitConatiner"), "list");
   Panel& counts = AddRow(*w.EnterDigitActive, "EnterDigitTotals", "totals-row");
-  AddLabel(counts, "TotalBidsCaption", "caption", "Bids");
-  w.TotalBids = &AddLabel(counts, "TotalBids", "total", "0");
-  AddLabel(counts, "TotalPointCaption", "caption", "Points");
-  w.TotalPoint = &AddLabel(counts, "TotalPoint", "total", "0");
+  AddStyledLabel(counts, "TotalBidsCaption", "caption", "Bids");
+  w.TotalBids = &AddStyledLabel(counts, "TotalBids", "total", "0");
+  AddStyledLabel(counts, "TotalPointCaption", "caption", "Points");
+  w.TotalPoint = &AddStyledLabel(counts, "TotalPoint", "total", "0");
 
   w.dropdown1 = &Styled(w.EnterDigitActive->Add<platform::ui::Dropdown>("dropdown1"), "dropdown");
   w.dropdown1->SetOptions({"Open", "Close"});
   Panel& markets = AddRow(*w.EnterDigitActive, "EnterDigitMarkets", "totals-row");
-  AddLabel(markets, "TotalMarket2Caption", "caption", "Markets");
-  w.TotalMarket2 = &AddLabel(markets, "TotalMarket2", "total", "1");
-  AddLabel(markets, "TotalPoint2Caption", "caption", "Total");
-  w.TotalPoint2 = &AddLabel(markets, "TotalPoint2", "total", "0");
+  AddStyledLabel(markets, "TotalMarket2Caption", "caption", "Markets");
+  w.TotalMarket2 = &AddStyledLabel(markets, "TotalMarket2", "total", "1");
+  AddStyledLabel(markets, "TotalPoint2Caption", "caption", "Total");
+  w.TotalPoint2 = &AddStyledLabel(markets, "TotalPoint2", "total", "0");
   Panel& actions = AddRow(*w.EnterDigitActive, "EnterDigitActions", "button-row");
-  w.ShowMarket2 = &AddButton(actions, "ShowMarket2", "Add Market", "secondary-button");
-  w.BettingArrayTo = &AddButton(actions, "BettingArrayTo", "Submit");
+  w.ShowMarket2 = &AddCaptionedButton(actions, "ShowMarket2", "Add Market", "secondary-button");
+  w.BettingArrayTo = &AddCaptionedButton(actions, "BettingArrayTo", "Submit");
   w.EnterDigitActive->SetActive(false);
 }
 
@@ -153,9 +138,9 @@ DigitPanelWidgets BuildDigitPanel(Node& parent) {
   DigitPanelWidgets w;
   w.BettingAnkPanel = &Styled(parent.Add<Panel>("BettingAnkPanel"), "list-panel");
   Panel& title = AddRow(*w.BettingAnkPanel, "BettingAnkPanelTitle", "title-row");
-  w.Marketname2 = &AddLabel(title, "Marketname2", "panel-title");
-  w.PannaShow2 = &AddLabel(title, "PannaShow2", "panel-subtitle");
-  Button& close = AddButton(title, "CloseBettingAnkPanel", "Close", "icon-button");
+  w.Marketname2 = &AddStyledLabel(title, "Marketname2", "panel-title");
+  w.PannaShow2 = &AddStyledLabel(title, "PannaShow2", "panel-subtitle");
+  Button& close = AddCaptionedButton(title, "CloseBettingAnkPanel", "Close", "icon-button");
   Panel* panel = w.BettingAnkPanel;
   close.clicked().Add([panel] { panel->SetActive(false); });
   auto& scroll =
@@ -170,12 +155,12 @@ DigitPanelWidgets BuildDigitPanel(Node& parent) {
 std::unique_ptr<Node> BuildGeneratedRow(const std::function<void(Label&)>& on_delete) {
   auto row = std::make_unique<Panel>("EnterDigitPerfab");
   Styled(*row, "generated-row", Arrangement::kRow);
-  AddLabel(*row, "GeneratedNumber", "generated-number");
-  AddLabel(*row, "GeneratedPoints", "generated-points");
-  AddLabel(*row, "GeneratedCaption", "caption", "Points");
-  Label& position = AddLabel(*row, "GeneratedPosition", "hidden-id");
+  AddStyledLabel(*row, "GeneratedNumber", "generated-number");
+  AddStyledLabel(*row, "GeneratedPoints", "generated-points");
+  AddStyledLabel(*row, "GeneratedCaption", "caption", "Points");
+  Label& position = AddStyledLabel(*row, "GeneratedPosition", "hidden-id");
   position.SetActive(false);
-  Button& remove = AddButton(*row, "FinalBettArray", "Delete", "icon-button");
+  Button& remove = AddCaptionedButton(*row, "FinalBettArray", "Delete", "icon-button");
   if (on_delete) remove.clicked().Add([&position, on_delete] { on_delete(position); });
   return row;
 }

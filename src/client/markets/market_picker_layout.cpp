@@ -6,6 +6,7 @@
 #include "client/betting/show_market_betting_panel.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "client/betting/widget_builders.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
 
@@ -22,28 +23,13 @@ using platform::ui::ListContainer;
 using platform::ui::Node;
 using platform::ui::Panel;
 
-template <typename T>
-T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
-  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
-  return node;
-}
-
-Label& AddLabel(Node& parent, std::string name, std::string style, std::string text = {}) {
-  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
-}
-
-Button& AddButton(Node& parent, std::string name, std::string caption, std::string style) {
-  Button& button = Styled(parent.Add<Button>(std::move(name)), std::move(style));
-  AddLabel(button, button.name() + "Caption", "button-caption", std::move(caption));
-  return button;
-}
 
 // A half button: its picture, then the half's time.
 Button& AddHalfButton(Node& row, std::string name) {
   Button& button = Styled(row.Add<Button>(std::move(name)), "half-button", Arrangement::kOverlay);
   Styled(button.Add<Image>(button.name() + "Image"), "half-image")
       .SetPicture(platform::ui::Picture::Named(kNotSelectBtnPicture));
-  AddLabel(button, button.name() + "Time", "half-time");
+  AddStyledLabel(button, button.name() + "Time", "half-time");
   return button;
 }
 
@@ -61,17 +47,17 @@ AddMarketWidgets BuildAddMarketPanel(Node& parent) {
   w.addmarketPanel = &Styled(parent.Add<Panel>("addmarketPanel"), "list-panel");
   Panel& title =
       Styled(w.addmarketPanel->Add<Panel>("addmarketTitle"), "title-row", Arrangement::kRow);
-  AddLabel(title, "addmarketTitleText", "panel-title", "Add Market");
+  AddStyledLabel(title, "addmarketTitleText", "panel-title", "Add Market");
   w.Picker1 = &AddPicker(*w.addmarketPanel, "Picker1", w.MarketContainer1, "MarketContainer1");
   w.Picker2 = &AddPicker(*w.addmarketPanel, "Picker2", w.MarketContainer2, "MarketContainer2");
   w.HideDropDown = &Styled(w.Picker2->Add<Panel>("HideDropDown"), "hint");
-  AddLabel(*w.HideDropDown, "HideDropDownText", "hint-text",
+  AddStyledLabel(*w.HideDropDown, "HideDropDownText", "hint-text",
            "Sangam bets are placed on the open half");
   w.HideDropDown->SetActive(false);
   Panel& actions =
       Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
-  w.CancelAddMarket = &AddButton(actions, "CancelAddMarket", "Cancel", "secondary-button");
-  w.SubmitAddMarket = &AddButton(actions, "SubmitAddMarket", "Done", "primary-button");
+  w.CancelAddMarket = &AddCaptionedButton(actions, "CancelAddMarket", "Cancel", "secondary-button");
+  w.SubmitAddMarket = &AddCaptionedButton(actions, "SubmitAddMarket", "Done", "primary-button");
   w.addmarketPanel->SetActive(false);
   return w;
 }
@@ -91,9 +77,9 @@ void BindAddMarketPanel(const AddMarketWidgets& add) {
 std::unique_ptr<Node> BuildAddMarketRow(ManageBettingPanel& betting_panel, const RunState& state) {
   auto row = std::make_unique<Panel>("AddMarketRow");
   Styled(*row, "picker-row", Arrangement::kRow);
-  AddLabel(*row, "MarketPosition", "picker-position");
-  AddLabel(*row, "MarketName", "market-name");
-  Label& id = AddLabel(*row, "MarketId", "hidden-id");
+  AddStyledLabel(*row, "MarketPosition", "picker-position");
+  AddStyledLabel(*row, "MarketName", "market-name");
+  Label& id = AddStyledLabel(*row, "MarketId", "hidden-id");
   id.SetActive(false);
   Button& open = AddHalfButton(*row, "GetMarketIdCopy");
   Button& close = AddHalfButton(*row, "GetMarketIdCopy1");
