@@ -8,6 +8,7 @@
 #include "server/core/sessions.h"
 #include "server/core/transaction.h"
 #include "server/games/bet_slip.h"
+#include "server/markets/local_day.h"
 
 namespace server {
 namespace {
@@ -77,7 +78,7 @@ Reply Place(RequestContext& ctx,
     return ctx.Fail(open.error());
   }
   Result<Balances> after = bets::RecordBet(ctx.db, common.user, facts, bet,
-                                           bets::LocalDay(ctx.clock), ctx.clock.NowUnixSeconds());
+                                           markets::LocalDay(ctx.clock), ctx.clock.NowUnixSeconds());
   if (!after.ok())
     return ctx.Fail(after.error());
   if (Status s = tx.Commit(); !s.ok())

@@ -7,7 +7,6 @@
 // Threads: the thread that owns the connection (inside the bet's transaction).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "server/core/database.h"
@@ -24,8 +23,5 @@ Status CheckHalvesOpen(Database& db,
                        const ServerClock& clock);
 
 Status CheckMarketKnown(Database& db, int market_id);
-
-// The server's local date, "YYYY-MM-DD": the day whose results settle a bet.
-std::string LocalDay(const ServerClock& clock);
 
 }  // namespace server::bets
