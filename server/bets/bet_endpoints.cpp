@@ -9,6 +9,7 @@
 #include "server/core/transaction.h"
 #include "server/games/bet_slip.h"
 #include "server/markets/local_day.h"
+#include "server/wallet/wallet_reply.h"
 
 namespace server {
 namespace {
@@ -23,13 +24,7 @@ constexpr size_t kMaxMarketCountChars = 512;
 constexpr int64_t kMaxMarketId = 9999;
 
 Reply WalletReply(const Balances& balances) {
-  return ArrayReply(JsonObject()
-                        .Int("status", kStatusAccepted)
-                        .Money("wallet", balances.deposit)
-                        .Money("WinAmount", balances.winnings)
-                        .Money("UnclearWallet", balances.unclear)
-                        .Money("betamount", balances.at_stake)
-                        .Text("message", kAccepted));
+  return ArrayReply(WalletDataApiReply(balances, kAccepted));
 }
 
 // The fields every bet form carries besides its document.
