@@ -1,0 +1,78 @@
+// The betting panels' heaviest frames on real widgets: the single panna grid's 140 cells
+// replacing the previous grid, and a press of generate for the largest set (mera panna with
+// every kind on: 220 numbers) with the frame after it. Both must fit well inside a 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "client/betting/bet_grid.h"
+#include "client/betting/betting_layout.h"
+#include "client/betting/digit_panel_layout.h"
+#include "client/betting/get_number.h"
+#include "client/betting/panna_tables.h"
+#include "platform/net/http_client.h"
+#include "platform/prefs/prefs.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/frame_loop.h"
+#include "platform/runtime/manual_clock.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/toggle.h"
+
+namespace {
+
+// No server: these frames send nothing.
+class NoNetwork : public platform::HttpClient {
+ public:
+  platform::RequestId Start(platform::HttpRequest, platform::HttpCallback) override { return 0; }
+  void Cancel(platform::RequestId) override {}
+  void DeliverCompletions() override {}
+  bool HasPending() const override { return false; }
+};
+
+void BM_SinglePannaGridOnWidgets(benchmark::State& bench) {
+  platform::ui::Panel container("BetInputcontainer");
+  for (auto _ : bench) {
+    const std::vector<client::GridCell> cells =
+        client::BuildGridCells(3, client::singlepanna, client::NumberWriting::kThreeDigits);
+    client::ShowGridCells(container, client::GridColumns(3), cells);
+    benchmark::DoNotOptimize(container.ChildCount());
+  }
+}
+BENCHMARK(BM_SinglePannaGridOnWidgets)->Unit(benchmark::kMicrosecond);
+
+void BM_GenerateMeraPannaEveryKindOnThePanel(benchmark::State& bench) {
+  NoNetwork http;
+  platform::FrameLoop loop(http);
+  platform::ManualClock clock(*platform::ParseIso8601("2026-05-01T10:00:00+05:30"));
+  const std::filesystem::path prefs_file =
+      std::filesystem::temp_directory_path() / "betting_panels_bench_prefs.json";
+  platform::Prefs prefs(prefs_file);
+  platform::ui::ScreenHost screens(loop);
+  client::RunState state;
+  client::AppContext context{loop, clock, prefs, screens, {}, state};
+  client::DigitPanelWidgets digits;
+  screens.Register("Lobby", [&](platform::ui::Screen& screen) {
+    digits = client::BuildDigitPanel(screen);
+    screen.Attach<client::GetNumber>(context, digits);
+  });
+  screens.Load("Lobby");
+  state.betting.ANkNUmber = 8;
+  state.betting.AddMarketbett = {31};
+  digits.toggleDP->SetIsOn(true);
+  digits.toggleTP->SetIsOn(true);
+  digits.inputFieldPoint->SetText("10");
+  auto& get_number = *screens.current()->FindComponent<client::GetNumber>();
+  for (auto _ : bench) {
+    get_number.GenerateRecords();
+    // The next frame adds the second row and lets the replaced list's task end.
+    loop.Tick(0.016);
+    benchmark::DoNotOptimize(state.betting.FinalBettArray.size());
+  }
+  if (state.betting.FinalBettArray.size() != 220) bench.SkipWithError("expected 220 numbers");
+  std::filesystem::remove(prefs_file);
+}
+BENCHMARK(BM_GenerateMeraPannaEveryKindOnThePanel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
