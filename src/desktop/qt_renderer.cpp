@@ -180,15 +180,22 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       content->SetArrangement(vertical ? Arrangement::kColumn : Arrangement::kRow, 1);
       area->setWidget(content);
       area->setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+      // Only a person's scrolling is reported: the bars also move when the content's
+      // size changes, which is no scroll of the user's.
       auto report = [this, id, area](int) {
+        if (!area->property("userScroll").toBool()) return;
+        area->setProperty("userScroll", false);
         const QScrollBar* h = area->horizontalScrollBar();
         const QScrollBar* v = area->verticalScrollBar();
         const double x = h->maximum() > 0 ? double(h->value()) / h->maximum() : 0;
         const double y = v->maximum() > 0 ? 1 - double(v->value()) / v->maximum() : 1;
         Forward(id, [x, y](Node& n) { static_cast<platform::ui::ScrollView&>(n).UserScroll(x, y); });
       };
-      QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, report);
-      QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report);
+      auto user_action = [area](int) { area->setProperty("userScroll", true); };
+      for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, area, user_action);
+        QObject::connect(bar, &QScrollBar::valueChanged, area, report);
+      }
       entry.widget = area;
       entry.child_host = content;
       break;

@@ -112,11 +112,16 @@ TEST_F(QtRendererTest, InputReachesTheModelAsAUsersInput) {
 
   QScrollBar* bar = WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
-  bar->setValue(bar->maximum());
+  int scrolls = 0;
+  scroll_->value_changed().Add([&scrolls](const Vec2&) { ++scrolls; });
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_DOUBLE_EQ(scroll_->position().y, 0);  // bottom of the content
   scroll_->SetPosition(Vec2{0, 1});
   Render();
   EXPECT_EQ(bar->value(), 0);
+  // The bar moving because the content changed size is no user's scroll.
+  bar->setValue(bar->maximum() / 2);
+  EXPECT_EQ(scrolls, 2);
 }
 
 // Removed rows lose their widgets; a click that reaches a removed row's widget before
