@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "desktop/client_app.h"
@@ -22,6 +23,7 @@
 #include "desktop/recording_http_client.h"
 #include "platform/log/memory_sink.h"
 #include "platform/runtime/manual_clock.h"
+#include "platform/ui/node.h"
 
 namespace desktop {
 
@@ -60,6 +62,33 @@ class Driver {
  private:
   struct Command;
   std::string Dispatch(const Command& command);
+
+  // One handler per command; each returns the answer line.
+  std::string RunScreen(const Command& command);
+  std::string RunTree(const Command& command);  // "tree" and "get"
+  std::string RunTap(const Command& command);
+  std::string RunTextInput(const Command& command);  // "type" and "set"
+  std::string RunToggle(const Command& command);
+  std::string RunSelect(const Command& command);
+  std::string RunScroll(const Command& command);
+  std::string RunBack(const Command& command);
+  std::string RunAdvance(const Command& command);
+  std::string RunSettle(const Command& command);
+  std::string RunPrefs(const Command& command);
+  std::string RunPrefsSet(const Command& command);
+  std::string RunRestart(const Command& command);
+  std::string RunLog(const Command& command);
+  std::string RunRequests(const Command& command);
+  std::string RunScreenshot(const Command& command);
+  std::string RunQuit(const Command& command);
+
+  // The node at the command's "path" (the screen itself when `path_required` is off and
+  // none is given), or why there is none.
+  std::variant<platform::ui::Node*, std::string> Target(const Command& command,
+                                                        bool path_required);
+  // The same node as kind T, or why it is not one.
+  template <typename T>
+  std::variant<T*, std::string> TargetAs(const Command& command);
 
   void Advance(double seconds);
   bool Settle(double timeout_seconds);
