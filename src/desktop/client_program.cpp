@@ -133,6 +133,7 @@ int RunClientProgram(int argc, char** argv) {
     auto started = DemoServer::Start(std::move(options));
     if (auto* reason = std::get_if<std::string>(&started)) return Fail(*reason);
     demo = std::get<std::unique_ptr<DemoServer>>(std::move(started));
+    DemoServer::StopOnTermination(demo.get());
     settings.urls.api_url = demo->api_url();
     settings.urls.image_url = demo->image_url();
     if (auto reason = client::CheckServiceUrls(settings.urls)) return Fail(*reason);

@@ -61,7 +61,24 @@ std::optional<std::string> ReadFirstLine(int fd, Clock::time_point deadline) {
   }
 }
 
+// The server a terminating signal must stop; written before the handlers are installed.
+volatile sig_atomic_t g_server_pid = 0;
+
+void StopServerAndDie(int signal_number) {
+  // Only async-signal-safe calls: kill, signal, raise.
+  if (g_server_pid > 0) ::kill(static_cast<pid_t>(g_server_pid), SIGTERM);
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
 }  // namespace
+
+void DemoServer::StopOnTermination(const DemoServer* server) {
+  g_server_pid = server != nullptr ? server->pid_ : 0;
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    ::signal(signal_number, server != nullptr ? StopServerAndDie : SIG_DFL);
+  }
+}
 
 std::optional<std::string> ParseListeningLine(const std::string& line) {
   static constexpr std::string_view kPrefix = "listening on ";
@@ -160,6 +177,7 @@ DemoServer::DemoServer(pid_t pid, int stdout_fd, std::string api_url,
 }
 
 DemoServer::~DemoServer() {
+  if (g_server_pid == pid_) StopOnTermination(nullptr);
   Stop(pid_, stop_timeout_);
   // The drain ends when the server's output closes, which its exit guarantees.
 }

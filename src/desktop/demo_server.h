@@ -50,6 +50,10 @@ class DemoServer {
   std::string image_url() const;
   pid_t pid() const { return pid_; }
 
+  // Makes SIGINT, SIGTERM and SIGHUP stop the server before they end this process, so an
+  // interrupted app leaves no server behind. One server at a time; null lifts it.
+  static void StopOnTermination(const DemoServer* server);
+
  private:
   DemoServer(pid_t pid, int stdout_fd, std::string api_url, std::chrono::milliseconds stop_timeout);
 
