@@ -36,7 +36,7 @@ Panel& AddTitleRow(Panel& panel, const std::string& close_name) {
 
 BettingGridWidgets BuildBettingGridPanel(Node& parent) {
   BettingGridWidgets w;
-  w.BettingNumberPanel = &Styled(parent.Add<Panel>("BettingNumberPanel"), "list-panel");
+  w.BettingNumberPanel = &Styled(parent.Add<Panel>("BettingNumberPanel"), "card");
   Panel& title = AddTitleRow(*w.BettingNumberPanel, "CloseBettingNumberPanel");
   w.Marketname1 = &AddStyledLabel(title, "Marketname1", "panel-title");
   w.PannaShow1 = &AddStyledLabel(title, "PannaShow1", "panel-subtitle");
@@ -65,7 +65,7 @@ BettingGridWidgets BuildBettingGridPanel(Node& parent) {
 
 BetPreviewWidgets BuildBetPreviewPanel(Node& parent) {
   BetPreviewWidgets w;
-  w.BetArrayPanel = &Styled(parent.Add<Panel>("BetArrayPanel"), "list-panel");
+  w.BetArrayPanel = &Styled(parent.Add<Panel>("BetArrayPanel"), "card");
   Panel& title = AddTitleRow(*w.BetArrayPanel, "CloseBetArrayPanel");
   AddStyledLabel(title, "BetArrayTitle", "panel-title", "Your Bets");
   auto& scroll =

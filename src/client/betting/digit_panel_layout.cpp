@@ -136,7 +136,7 @@ void BuildResult(Panel& panel, DigitPanelWidgets& w) {
 
 DigitPanelWidgets BuildDigitPanel(Node& parent) {
   DigitPanelWidgets w;
-  w.BettingAnkPanel = &Styled(parent.Add<Panel>("BettingAnkPanel"), "list-panel");
+  w.BettingAnkPanel = &Styled(parent.Add<Panel>("BettingAnkPanel"), "card");
   Panel& title = AddRow(*w.BettingAnkPanel, "BettingAnkPanelTitle", "title-row");
   w.Marketname2 = &AddStyledLabel(title, "Marketname2", "panel-title");
   w.PannaShow2 = &AddStyledLabel(title, "PannaShow2", "panel-subtitle");

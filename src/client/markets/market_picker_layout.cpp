@@ -44,7 +44,7 @@ Panel& AddPicker(Panel& panel, std::string name, ListContainer*& list, std::stri
 
 AddMarketWidgets BuildAddMarketPanel(Node& parent) {
   AddMarketWidgets w;
-  w.addmarketPanel = &Styled(parent.Add<Panel>("addmarketPanel"), "list-panel");
+  w.addmarketPanel = &Styled(parent.Add<Panel>("addmarketPanel"), "card");
   Panel& title =
       Styled(w.addmarketPanel->Add<Panel>("addmarketTitle"), "title-row", Arrangement::kRow);
   AddStyledLabel(title, "addmarketTitleText", "panel-title", "Add Market");
