@@ -70,7 +70,8 @@ void BM_GenerateMeraPannaEveryKindOnThePanel(benchmark::State& bench) {
     loop.Tick(0.016);
     benchmark::DoNotOptimize(state.betting.FinalBettArray.size());
   }
-  if (state.betting.FinalBettArray.size() != 220) bench.SkipWithError("expected 220 numbers");
+  if (state.betting.FinalBettArray.size() != 220)
+    bench.SkipWithError("expected 220 numbers");
   std::filesystem::remove(prefs_file);
 }
 BENCHMARK(BM_GenerateMeraPannaEveryKindOnThePanel)->Unit(benchmark::kMicrosecond);

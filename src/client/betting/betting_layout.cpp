@@ -23,7 +23,6 @@ constexpr int kDoublePannaGame = 4;
 constexpr int kGroupedColumns = 2;
 constexpr int kPlainColumns = 4;
 
-
 // A title row with a close button that hides `panel`.
 Panel& AddTitleRow(Panel& panel, const std::string& close_name) {
   Panel& title = Styled(panel.Add<Panel>(panel.name() + "Title"), "title-row", Arrangement::kRow);
@@ -43,8 +42,8 @@ BettingGridWidgets BuildBettingGridPanel(Node& parent) {
   w.dropdown = &Styled(w.BettingNumberPanel->Add<platform::ui::Dropdown>("dropdown"), "dropdown");
   w.dropdown->SetOptions({"Open", "Close"});
 
-  w.scrollRect = &Styled(w.BettingNumberPanel->Add<platform::ui::ScrollView>("scrollRect"),
-                         "list-scroll");
+  w.scrollRect =
+      &Styled(w.BettingNumberPanel->Add<platform::ui::ScrollView>("scrollRect"), "list-scroll");
   w.BetInputcontainer = &w.scrollRect->Add<Panel>("BetInputcontainer");
 
   Panel& totals =
@@ -70,7 +69,8 @@ BetPreviewWidgets BuildBetPreviewPanel(Node& parent) {
   AddStyledLabel(title, "BetArrayTitle", "panel-title", "Your Bets");
   auto& scroll =
       Styled(w.BetArrayPanel->Add<platform::ui::ScrollView>("BetArrayScroll"), "list-scroll");
-  w.BetArrayContainer = &Styled(scroll.Add<platform::ui::ListContainer>("BetArrayContainer"), "list");
+  w.BetArrayContainer =
+      &Styled(scroll.Add<platform::ui::ListContainer>("BetArrayContainer"), "list");
   w.BetArrayContainer->SetRowTemplate([] { return BuildPreviewRow(); });
   Panel& totals =
       Styled(w.BetArrayPanel->Add<Panel>("BetArrayTotals"), "totals-row", Arrangement::kRow);

@@ -21,7 +21,6 @@ using platform::ui::Panel;
 using platform::ui::TextField;
 using platform::ui::Toggle;
 
-
 // Digits only; `limit` characters at most (0: any number).
 TextField& AddDigitField(Node& parent, std::string name, int limit = 0) {
   TextField& field = Styled(parent.Add<TextField>(std::move(name)), "text-field");
@@ -40,11 +39,15 @@ Panel& AddErrorMark(Node& parent, std::string name) {
 
 // A toggle with its caption beside it; `caption_name` names the caption (by default the
 // toggle's name followed by "Caption").
-Toggle& AddToggle(Node& parent, std::string name, bool on, std::string caption,
+Toggle& AddToggle(Node& parent,
+                  std::string name,
+                  bool on,
+                  std::string caption,
                   std::string caption_name = {}) {
   Panel& line = Styled(parent.Add<Panel>(name + "Line"), "toggle-line", Arrangement::kRow);
   Toggle& toggle = Styled(line.Add<Toggle>(std::move(name), on), "toggle");
-  if (caption_name.empty()) caption_name = toggle.name() + "Caption";
+  if (caption_name.empty())
+    caption_name = toggle.name() + "Caption";
   AddStyledLabel(line, std::move(caption_name), "caption", std::move(caption));
   return toggle;
 }
@@ -56,7 +59,7 @@ Panel& AddRow(Node& parent, std::string name, std::string style = "field-row") {
 void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   w.ActivePanel = &Styled(panel.Add<Panel>("ActivePanel"), "hint");
   AddStyledLabel(*w.ActivePanel, "ActivePanelText", "hint-text",
-           "Enter the numbers and the points, then tap Generate");
+                 "Enter the numbers and the points, then tap Generate");
 
   w.SamgamPanel = &Styled(panel.Add<Panel>("SamgamPanel"), "field-group");
   Panel& first = AddRow(*w.SamgamPanel, "SamgamFirstRow");
@@ -69,8 +72,8 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   w.EnterPanan = &AddStyledLabel(main, "EnterPanan", "prompt", "Enter Digit");
   w.inputField = &AddDigitField(main, "inputField", 11);
   w.ErrorInput2 = &AddErrorMark(main, "ErrorInput2");
-  w.OpenPacel = &Styled(panel.Add<platform::ui::ListContainer>("OpenPacel"), "digit-list",
-                        Arrangement::kRow);
+  w.OpenPacel =
+      &Styled(panel.Add<platform::ui::ListContainer>("OpenPacel"), "digit-list", Arrangement::kRow);
   w.OpenPacel->SetRowTemplate([] {
     auto row = std::make_unique<Panel>("OpenPacelRow");
     AddStyledLabel(*row, "OpenPacelNumber", "digit-chip");
@@ -161,7 +164,8 @@ std::unique_ptr<Node> BuildGeneratedRow(const std::function<void(Label&)>& on_de
   Label& position = AddStyledLabel(*row, "GeneratedPosition", "hidden-id");
   position.SetActive(false);
   Button& remove = AddCaptionedButton(*row, "FinalBettArray", "Delete", "icon-button");
-  if (on_delete) remove.clicked().Add([&position, on_delete] { on_delete(position); });
+  if (on_delete)
+    remove.clicked().Add([&position, on_delete] { on_delete(position); });
   return row;
 }
 

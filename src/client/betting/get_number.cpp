@@ -11,15 +11,18 @@ namespace client {
 namespace {
 
 void SetShown(platform::ui::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
+  if (node != nullptr)
+    node->SetActive(shown);
 }
 
 void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
+  if (label != nullptr)
+    label->SetText(std::move(text));
 }
 
 void Empty(platform::ui::TextField* field) {
-  if (field != nullptr) field->SetText({});
+  if (field != nullptr)
+    field->SetText({});
 }
 
 std::string TextOf(const platform::ui::TextField* field) {
@@ -56,7 +59,8 @@ void GetNumber::Start() {
 void GetNumber::FocusNextAfterOneCharacter(platform::ui::TextField* field,
                                            platform::ui::TextField* next) {
   field->value_changed().Add([next](const std::string& text) {
-    if (platform::ui::CountUtf8Characters(text) == 1) next->RequestFocus();
+    if (platform::ui::CountUtf8Characters(text) == 1)
+      next->RequestFocus();
   });
 }
 
@@ -88,42 +92,49 @@ void GetNumber::ShowLiveCheck(const LiveCheckView& view) {
 }
 
 void GetNumber::OnToggle1Changed(bool isOn) {
-  if (!isOn) return;
+  if (!isOn)
+    return;
   ToggelOn_ = 1;
   widgets_.toggle2->SetIsOn(false);
 }
 
 void GetNumber::OnToggle2Changed(bool isOn) {
-  if (!isOn) return;
+  if (!isOn)
+    return;
   ToggelOn_ = 2;
   widgets_.toggle1->SetIsOn(false);
 }
 
-void GetNumber::OnToggleSPChanged(bool isOn) { kinds_.totalSP = isOn; }
-void GetNumber::OnToggleDPChanged(bool isOn) { kinds_.totalDP = isOn; }
-void GetNumber::OnToggleTPChanged(bool isOn) { kinds_.totalTP = isOn; }
+void GetNumber::OnToggleSPChanged(bool isOn) {
+  kinds_.totalSP = isOn;
+}
+void GetNumber::OnToggleDPChanged(bool isOn) {
+  kinds_.totalDP = isOn;
+}
+void GetNumber::OnToggleTPChanged(bool isOn) {
+  kinds_.totalTP = isOn;
+}
 
 void GetNumber::GenerateRecords() {
   DigitPanelWidgets& w = widgets_;
-  for (platform::ui::Node* node : {static_cast<platform::ui::Node*>(w.ErrorInput1),
-                                   static_cast<platform::ui::Node*>(w.ErrorInput2),
-                                   static_cast<platform::ui::Node*>(w.ErrorInput3),
-                                   static_cast<platform::ui::Node*>(w.EnterDigitActive)}) {
-    SetShown(node, false);
+  for (platform::ui::Panel* panel :
+       {w.ErrorInput1, w.ErrorInput2, w.ErrorInput3, w.EnterDigitActive}) {
+    SetShown(panel, false);
   }
-  const DigitPanelEntry entry{
-      .StartSamInput = TextOf(w.StartSamInput),
-      .inputField = TextOf(w.inputField),
-      .inputFieldPoint = TextOf(w.inputFieldPoint),
-      .ToggelOn = ToggelOn_,
-      .choices = {.kinds = kinds_,
-                  .startNumber = TextOf(w.startNumber),
-                  .centerNumber = TextOf(w.centerNumber),
-                  .endNumber = TextOf(w.endNumber)}};
+  const DigitPanelEntry entry{.StartSamInput = TextOf(w.StartSamInput),
+                              .inputField = TextOf(w.inputField),
+                              .inputFieldPoint = TextOf(w.inputFieldPoint),
+                              .ToggelOn = ToggelOn_,
+                              .choices = {.kinds = kinds_,
+                                          .startNumber = TextOf(w.startNumber),
+                                          .centerNumber = TextOf(w.centerNumber),
+                                          .endNumber = TextOf(w.endNumber)}};
   GenerationReport report = client::GenerateRecords(entry, context_.state.betting);
-  if (report.checks_passed) SetShown(w.ActivePanel, false);
+  if (report.checks_passed)
+    SetShown(w.ActivePanel, false);
   ShowMark(report.mark);
-  if (!report.generated) return;
+  if (!report.generated)
+    return;
   SetShown(w.EnterDigitActive, true);
   ShowTotals(report.totals);
   tasks().Start(ShowRecords(std::move(report.rows)));
@@ -168,7 +179,8 @@ platform::Task GetNumber::ShowRecords(std::vector<NumberRecorss> data) {
       }
     }
     co_await platform::NextFrame();
-    if (generation != rows_generation_) co_return;
+    if (generation != rows_generation_)
+      co_return;
   }
 }
 
@@ -189,7 +201,8 @@ platform::Task GetNumber::ShowNumber(int value) {
       }
     }
     co_await platform::NextFrame();
-    if (generation != numbers_generation_) co_return;
+    if (generation != numbers_generation_)
+      co_return;
   }
 }
 
@@ -201,12 +214,9 @@ void GetNumber::OpenPannaReset() {
                                          w.inputFieldPoint, w.StartSamInput}) {
     Empty(field);
   }
-  for (platform::ui::Node* node : {static_cast<platform::ui::Node*>(w.EnterDigitActive),
-                                   static_cast<platform::ui::Node*>(w.ActivePanel),
-                                   static_cast<platform::ui::Node*>(w.ErrorInput1),
-                                   static_cast<platform::ui::Node*>(w.ErrorInput2),
-                                   static_cast<platform::ui::Node*>(w.ErrorInput3)}) {
-    SetShown(node, false);
+  for (platform::ui::Panel* panel :
+       {w.EnterDigitActive, w.ActivePanel, w.ErrorInput1, w.ErrorInput2, w.ErrorInput3}) {
+    SetShown(panel, false);
   }
 }
 

@@ -22,11 +22,13 @@ constexpr char kOpenOption[] = "Open";
 constexpr double kScrollSettleSeconds = 0.1;
 
 void SetShown(platform::ui::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
+  if (node != nullptr)
+    node->SetActive(shown);
 }
 
 void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
+  if (label != nullptr)
+    label->SetText(std::move(text));
 }
 
 // The prompts of the two-field forms.
@@ -45,21 +47,25 @@ constexpr SangamPrompts kSangamPrompts[] = {
 // Selects "Open" in `dropdown` the way a user's choice would: the change handlers run only
 // when the selection actually changes.
 void SelectOpen(platform::ui::Dropdown* dropdown) {
-  if (dropdown == nullptr) return;
+  if (dropdown == nullptr)
+    return;
   const int open = dropdown->IndexOf(kOpenOption);
-  if (open >= 0) dropdown->SetValue(open);
+  if (open >= 0)
+    dropdown->SetValue(open);
 }
 
 }  // namespace
 
-ManageBettingPanel::ManageBettingPanel(platform::ui::Screen& screen, AppContext& context,
+ManageBettingPanel::ManageBettingPanel(platform::ui::Screen& screen,
+                                       AppContext& context,
                                        ManageBettingWidgets widgets)
     : Component(screen), context_(context), widgets_(widgets) {}
 
 void ManageBettingPanel::Start() {
   ManageBettingWidgets& w = widgets_;
   if (w.grid.dropdown != nullptr) {
-    w.grid.dropdown->value_changed().Add([this](const int& index) { OnDropdownValueChange(index); });
+    w.grid.dropdown->value_changed().Add(
+        [this](const int& index) { OnDropdownValueChange(index); });
   }
   if (w.digits.dropdown1 != nullptr) {
     w.digits.dropdown1->value_changed().Add(
@@ -70,13 +76,17 @@ void ManageBettingPanel::Start() {
   if (w.grid.scrollRect != nullptr) {
     scroll_handler_ = w.grid.scrollRect->value_changed().Add([this](const auto&) { OnScroll(); });
   }
-  if (w.grid.Submit != nullptr) w.grid.Submit->clicked().Add([this] { Submit(); });
-  if (w.grid.ShowArrayBet != nullptr) w.grid.ShowArrayBet->clicked().Add([this] { ShowArrayBet(); });
+  if (w.grid.Submit != nullptr)
+    w.grid.Submit->clicked().Add([this] { Submit(); });
+  if (w.grid.ShowArrayBet != nullptr)
+    w.grid.ShowArrayBet->clicked().Add([this] { ShowArrayBet(); });
   if (w.digits.BettingArrayTo != nullptr) {
     w.digits.BettingArrayTo->clicked().Add([this] { BettingArrayTo(); });
   }
-  if (w.CancelAddMarket != nullptr) w.CancelAddMarket->clicked().Add([this] { CancelAddMarket(); });
-  if (w.SubmitAddMarket != nullptr) w.SubmitAddMarket->clicked().Add([this] { SubmitAddMarket(); });
+  if (w.CancelAddMarket != nullptr)
+    w.CancelAddMarket->clicked().Add([this] { CancelAddMarket(); });
+  if (w.SubmitAddMarket != nullptr)
+    w.SubmitAddMarket->clicked().Add([this] { SubmitAddMarket(); });
 }
 
 void ManageBettingPanel::OnDestroy() {
@@ -101,8 +111,8 @@ void ManageBettingPanel::getumber(int value) {
   platform::LogInfo("panna number" + std::to_string(value));
   SetShown(widgets_.addmarketPanel, false);
   const DigitPanelWidgets& digits = widgets_.digits;
-  for (platform::ui::Panel* extra : {digits.OddEvenPanel, digits.SPDPTPPanel,
-                                     digits.maraPannapanel, digits.MOTORPanel, digits.SamgamPanel}) {
+  for (platform::ui::Panel* extra : {digits.OddEvenPanel, digits.SPDPTPPanel, digits.maraPannapanel,
+                                     digits.MOTORPanel, digits.SamgamPanel}) {
     SetShown(extra, false);
   }
   SetText(digits.EnterAnk, {});
@@ -114,7 +124,8 @@ void ManageBettingPanel::getumber(int value) {
     ShowGame(*game);
   }
 
-  if (auto* get_number = screen().FindComponent<GetNumber>()) get_number->OpenPannaReset();
+  if (auto* get_number = screen().FindComponent<GetNumber>())
+    get_number->OpenPannaReset();
   MarketPannaShow();
   SetText(widgets_.grid.TotalMarket1, "1");
   SetText(digits.TotalMarket2, "1");
@@ -123,8 +134,10 @@ void ManageBettingPanel::getumber(int value) {
 void ManageBettingPanel::ShowGame(const GameType& game) {
   const DigitPanelWidgets& digits = widgets_.digits;
   zeronumber_ = game.zeronumber;
-  if (!game.table.empty()) activearray_ = game.table;
-  if (game.entry == EntryScreen::kGrid) MarketShow(activearray_);
+  if (!game.table.empty())
+    activearray_ = game.table;
+  if (game.entry == EntryScreen::kGrid)
+    MarketShow(activearray_);
 
   switch (game.extra) {
     case ExtraPanel::kPannaKindsAndMeraPanna:
@@ -140,7 +153,8 @@ void ManageBettingPanel::ShowGame(const GameType& game) {
       break;
     case ExtraPanel::kSangamInputs:
       for (const SangamPrompts& prompts : kSangamPrompts) {
-        if (prompts.code != game.code) continue;
+        if (prompts.code != game.code)
+          continue;
         SetText(digits.EnterAnk, prompts.EnterAnk);
         SetText(digits.EnterPanan, prompts.EnterPanan);
       }
@@ -161,11 +175,13 @@ void ManageBettingPanel::ShowGame(const GameType& game) {
     case EntryScreen::kGharaPanel:
       context_.state.betting.ActiveGhara = true;
       CancelAddMarket();
-      if (pickers != nullptr) pickers->ShowInputValue();
+      if (pickers != nullptr)
+        pickers->ShowInputValue();
       SetShown(widgets_.JodiGhara, true);
       break;
     case EntryScreen::kRangePanel:
-      if (pickers != nullptr) pickers->ShowMarket3();
+      if (pickers != nullptr)
+        pickers->ShowMarket3();
       SetShown(widgets_.Vantrelo, true);
       break;
   }
@@ -173,7 +189,8 @@ void ManageBettingPanel::ShowGame(const GameType& game) {
 
 void ManageBettingPanel::MarketShow(std::span<const int> data) {
   ActivePanelOnOff_ = true;
-  if (widgets_.grid.BetInputcontainer == nullptr) return;
+  if (widgets_.grid.BetInputcontainer == nullptr)
+    return;
   const int game = context_.state.betting.ANkNUmber;
   const std::vector<GridCell> cells = BuildGridCells(game, data, zeronumber_);
   ShowGridCells(*widgets_.grid.BetInputcontainer, GridColumns(game), cells);
@@ -181,10 +198,12 @@ void ManageBettingPanel::MarketShow(std::span<const int> data) {
 
 void ManageBettingPanel::MarketPannaShow() {
   const int code = context_.state.betting.ANkNUmber;
-  const std::vector<PananData> games = JsonHelper::FromJson<PananData>(context_.state.PananaDataSave);
+  const std::vector<PananData> games =
+      JsonHelper::FromJson<PananData>(context_.state.PananaDataSave);
   const auto game =
       std::find_if(games.begin(), games.end(), [code](const PananData& g) { return g.id == code; });
-  if (game == games.end()) return;
+  if (game == games.end())
+    return;
   const std::string name = "( " + game->pannaname + " )";
   SetText(widgets_.grid.PannaShow1, name);
   SetText(widgets_.digits.PannaShow2, name);
@@ -226,7 +245,8 @@ void ManageBettingPanel::OnScroll() {
 
 void ManageBettingPanel::DisableInputFields() {
   platform::LogInfo("Disabling input fields...");
-  if (widgets_.grid.BetInputcontainer == nullptr) return;
+  if (widgets_.grid.BetInputcontainer == nullptr)
+    return;
   for (platform::ui::TextField* field : widgets_.grid.BetInputcontainer->TextFields()) {
     field->SetInteractive(false);
   }
@@ -235,7 +255,8 @@ void ManageBettingPanel::DisableInputFields() {
 platform::Task ManageBettingPanel::HandleScrollEnd() {
   const int generation = ++scroll_generation_;
   co_await platform::Wait(kScrollSettleSeconds);
-  if (generation != scroll_generation_) co_return;
+  if (generation != scroll_generation_)
+    co_return;
   isScrolling_ = false;
   EnableInputFields();
   platform::LogInfo("Scrolling ended, input fields re-enabled.");
@@ -243,7 +264,8 @@ platform::Task ManageBettingPanel::HandleScrollEnd() {
 
 void ManageBettingPanel::EnableInputFields() {
   platform::LogInfo("Enabling input fields...");
-  if (widgets_.grid.BetInputcontainer == nullptr) return;
+  if (widgets_.grid.BetInputcontainer == nullptr)
+    return;
   for (platform::ui::TextField* field : widgets_.grid.BetInputcontainer->TextFields()) {
     field->SetInteractive(true);
   }
@@ -251,7 +273,8 @@ void ManageBettingPanel::EnableInputFields() {
 
 std::vector<std::string> ManageBettingPanel::GridAmountTexts() const {
   std::vector<std::string> texts;
-  if (widgets_.grid.BetInputcontainer == nullptr) return texts;
+  if (widgets_.grid.BetInputcontainer == nullptr)
+    return texts;
   for (platform::ui::TextField* field : widgets_.grid.BetInputcontainer->TextFields()) {
     texts.push_back(field->text());
   }

@@ -46,7 +46,8 @@ struct ManageBettingWidgets {
 
 class ManageBettingPanel : public platform::ui::Component {
  public:
-  ManageBettingPanel(platform::ui::Screen& screen, AppContext& context,
+  ManageBettingPanel(platform::ui::Screen& screen,
+                     AppContext& context,
                      ManageBettingWidgets widgets);
 
   // Number entry.

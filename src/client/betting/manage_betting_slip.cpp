@@ -22,7 +22,8 @@ namespace {
 constexpr int kBettingMessageSeconds = 3;
 
 void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
+  if (label != nullptr)
+    label->SetText(std::move(text));
 }
 
 }  // namespace
@@ -38,15 +39,18 @@ ManageBettingPanel::BetInFlight::~BetInFlight() {
 void ManageBettingPanel::SetSubmitBusy(bool busy) {
   bet_in_flight_ = busy;
   for (platform::ui::Button* submit : {widgets_.grid.Submit, widgets_.digits.BettingArrayTo}) {
-    if (submit != nullptr) submit->SetInteractive(!busy);
+    if (submit != nullptr)
+      submit->SetInteractive(!busy);
   }
 }
 
 void ManageBettingPanel::AddMarketBetting(int value, int open) {
   const std::optional<int> code = MarketHalfCode(value, open);
-  if (!code) return;
+  if (!code)
+    return;
   std::vector<int>& selection = context_.state.betting.AddMarketbett;
-  if (std::find(selection.begin(), selection.end(), *code) != selection.end()) return;
+  if (std::find(selection.begin(), selection.end(), *code) != selection.end())
+    return;
   selection.push_back(*code);
   platform::LogInfo(std::to_string(*code) + " Add kv sdf;ojmn");
 }
@@ -68,7 +72,8 @@ void ManageBettingPanel::SubmitAddMarket() {
   std::vector<int>& selection = context_.state.betting.AddMarketbett;
   std::vector<int> distinct;
   for (int code : selection) {
-    if (std::find(distinct.begin(), distinct.end(), code) != distinct.end()) continue;
+    if (std::find(distinct.begin(), distinct.end(), code) != distinct.end())
+      continue;
     distinct.push_back(code);
     platform::LogInfo(std::to_string(code));
   }
@@ -79,7 +84,8 @@ void ManageBettingPanel::SubmitAddMarket() {
 void ManageBettingPanel::ViewShowAmount() {
   BettingState& betting = context_.state.betting;
   const std::size_t count = betting.AddMarketbett.size();
-  if (!ActivePanelOnOff_) betamount_ = betting.TotalPointAmount;
+  if (!ActivePanelOnOff_)
+    betamount_ = betting.TotalPointAmount;
   const std::int32_t total = RoundedTotal(betamount_, count);
   platform::LogInfo(std::to_string(total) + "Total amount" + std::to_string(count) +
                     "betting amount" + AmountText(betamount_));
@@ -96,15 +102,18 @@ void ManageBettingPanel::ShowArrayBet() {
 void ManageBettingPanel::showArraybet() {
   betamount_ = 0;
   platform::ui::ListContainer* rows = widgets_.preview.BetArrayContainer;
-  if (rows != nullptr) rows->RemoveAllRows();
+  if (rows != nullptr)
+    rows->RemoveAllRows();
   const PreviewSlip preview =
       BuildPreview(GridAmountTexts(), activearray_, zeronumber_, context_.state.openclose);
   for (const PreviewRow& line : preview.rows) {
     betamount_ += static_cast<float>(line.amount);
     platform::ui::Node* row = rows != nullptr ? rows->AddRow() : nullptr;
-    if (row == nullptr) continue;
+    if (row == nullptr)
+      continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 4) continue;
+    if (texts.size() < 4)
+      continue;
     texts[0]->SetText(std::to_string(line.line));
     texts[3]->SetText(line.number);
     texts[2]->SetText(line.half);
@@ -117,11 +126,13 @@ void ManageBettingPanel::showArraybet() {
   }
   SetText(widgets_.preview.TotalBirds1, std::to_string(preview.rows.size()));
   SetText(widgets_.grid.TotalPoint1, AmountText(betamount_));
-  if (widgets_.preview.BetArrayPanel != nullptr) widgets_.preview.BetArrayPanel->SetActive(true);
+  if (widgets_.preview.BetArrayPanel != nullptr)
+    widgets_.preview.BetArrayPanel->SetActive(true);
 }
 
 void ManageBettingPanel::Submit() {
-  if (bet_in_flight_) return;
+  if (bet_in_flight_)
+    return;
   GridSlip slip = BetLinesFromGrid(GridAmountTexts(), activearray_);
   inputValuesWithIndex_ = std::move(slip.lines);
   betamount_ = static_cast<float>(slip.betamount);
@@ -144,7 +155,8 @@ void ManageBettingPanel::betdata() {
 }
 
 void ManageBettingPanel::BettingArrayTo() {
-  if (bet_in_flight_) return;
+  if (bet_in_flight_)
+    return;
   const BettingState& betting = context_.state.betting;
   inputValuesWithIndex_ = BetLinesFromGenerated(betting);
   if (context_.state.wallet.GetTotalWallet() < static_cast<float>(betting.pointBet)) {
@@ -172,36 +184,40 @@ platform::Task ManageBettingPanel::BetApi() {
 
   ServerApi api(context_.urls.api_url, context_.prefs);
   platform::HttpRequest request = api.Build(
-      endpoint::kBetPlace,
-      {std::to_string(state.betting.second), lines, market_count,
-       std::to_string(state.SelectMarketl), AmountText(betamount_),
-       std::to_string(state.betting.ANkNUmber),
-       std::to_string(OpenClosee_ != 0 ? OpenClosee_ : state.openclose)});
+      endpoint::kBetPlace, {std::to_string(state.betting.second), lines, market_count,
+                            std::to_string(state.SelectMarketl), AmountText(betamount_),
+                            std::to_string(state.betting.ANkNUmber),
+                            std::to_string(OpenClosee_ != 0 ? OpenClosee_ : state.openclose)});
   platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle) co_return;
+  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+    co_return;
   LogReply("Response: ", result.body);
   const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
-  if (replies.empty()) co_return;
+  if (replies.empty())
+    co_return;
   const walletdataApi& reply = replies[0];
   if (reply.status != 1) {
     UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
     co_return;
   }
   MarketShow(activearray_);
-  if (auto* get_number = screen().FindComponent<GetNumber>()) get_number->HideEnterDigitActive();
+  if (auto* get_number = screen().FindComponent<GetNumber>())
+    get_number->HideEnterDigitActive();
   Wallet& wallet = context_.state.wallet;
   wallet.SetDepositWallet(reply.wallet);
   wallet.SetWinWallet(reply.WinAmount);
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
   UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
-  if (UserDataManager* lobby = context_.state.Instance) lobby->UserDataUpdateView();
+  if (UserDataManager* lobby = context_.state.Instance)
+    lobby->UserDataUpdateView();
   ResetAfterBet();
 }
 
 void ManageBettingPanel::ResetAfterBet() {
   CancelAddMarket();
-  if (widgets_.preview.BetArrayPanel != nullptr) widgets_.preview.BetArrayPanel->SetActive(false);
+  if (widgets_.preview.BetArrayPanel != nullptr)
+    widgets_.preview.BetArrayPanel->SetActive(false);
   resetOpen();
 }
 

@@ -43,12 +43,14 @@ Image* HalfImage(platform::ui::Node& row, int half) {
 }
 
 void MarkSelected(Image* image) {
-  if (image != nullptr) image->SetPicture(Picture::Named(kSelectBtnPicture));
+  if (image != nullptr)
+    image->SetPicture(Picture::Named(kSelectBtnPicture));
 }
 
 }  // namespace
 
-ShowMarketBettingPanel::ShowMarketBettingPanel(platform::ui::Screen& screen, AppContext& context,
+ShowMarketBettingPanel::ShowMarketBettingPanel(platform::ui::Screen& screen,
+                                               AppContext& context,
                                                MarketPickerWidgets widgets,
                                                ManageBettingPanel& betting_panel)
     : Component(screen), context_(context), widgets_(widgets), betting_panel_(betting_panel) {}
@@ -110,30 +112,37 @@ void ShowMarketBettingPanel::MarketShow5(const std::vector<Marketdata>& markets)
 void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* container,
                                            const std::vector<Marketdata>& markets,
                                            std::span<const int> selection) {
-  if (container == nullptr) return;
+  if (container == nullptr)
+    return;
   container->RemoveAllRows();
   const RunState& state = context_.state;
   for (std::size_t k = 0; k < markets.size(); ++k) {
     const Marketdata& market = markets[k];
     const int position = static_cast<int>(k) + 1;
     platform::ui::Node* row = container->AddRow();
-    if (row == nullptr) continue;
+    if (row == nullptr)
+      continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
     std::vector<Button*> buttons = row->FindAllOfKind<Button>();
-    if (texts.size() < 5 || buttons.size() < 2) continue;
+    if (texts.size() < 5 || buttons.size() < 2)
+      continue;
     texts[0]->SetText(std::to_string(position));
     texts[1]->SetText(market.marketname);
     texts[2]->SetText(std::to_string(market.id));
     const platform::LocalDateTime now = context_.clock.LocalNow();
     const bool open_ahead = LaterThanNow(market.opentime, now);
     texts[3]->SetText(open_ahead ? market.opentime : kPassedTime);
-    if (!open_ahead) buttons[0]->SetInteractive(false);
+    if (!open_ahead)
+      buttons[0]->SetInteractive(false);
     const bool close_ahead = LaterThanNow(market.closetime, now);
     texts[4]->SetText(close_ahead ? market.closetime : kPassedTime);
-    if (!close_ahead) buttons[1]->SetInteractive(false);
+    if (!close_ahead)
+      buttons[1]->SetInteractive(false);
 
-    if (Holds(selection, position, 1)) MarkSelected(HalfImage(*row, 1));
-    if (Holds(selection, position, 2)) MarkSelected(HalfImage(*row, 2));
+    if (Holds(selection, position, 1))
+      MarkSelected(HalfImage(*row, 1));
+    if (Holds(selection, position, 2))
+      MarkSelected(HalfImage(*row, 2));
     if (position == state.SelectMarketl) {
       const int half = state.openclose == 1 ? 1 : 2;
       MarkSelected(HalfImage(*row, half));
@@ -148,7 +157,8 @@ void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* containe
 
 void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) {
   platform::ui::ListContainer* container = widgets_.MarketContainer;
-  if (container == nullptr) return;
+  if (container == nullptr)
+    return;
   container->RemoveAllRows();
   const RunState& state = context_.state;
   const std::vector<int>& chosen = state.marketIdd;
@@ -156,7 +166,8 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
     const Marketdata& market = markets[k];
     const int position = static_cast<int>(k) + 1;
     platform::ui::Node* row = container->AddRow();
-    if (row == nullptr) continue;
+    if (row == nullptr)
+      continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
     if (texts.size() >= 3) {
       texts[0]->SetText(std::to_string(position));
@@ -164,7 +175,8 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
       texts[2]->SetText(std::to_string(market.id));
     }
     Button* button = row->FindFirstOfKind<Button>();
-    if (button == nullptr) continue;
+    if (button == nullptr)
+      continue;
     const platform::LocalDateTime now = context_.clock.LocalNow();
     const std::string& time = state.openclose == 1 ? market.opentime : market.closetime;
     if (const std::optional<platform::LocalDateTime> at = platform::TimeOnDate(time, now)) {
@@ -172,7 +184,8 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
     } else {
       platform::LogWarning("Invalid date format for closetime: " + market.closetime);
     }
-    if (position <= state.SelectMarketl) button->SetInteractive(false);
+    if (position <= state.SelectMarketl)
+      button->SetInteractive(false);
     if (chosen.empty()) {
       platform::LogInfo(std::to_string(chosen.size()) + " Max Count");
       continue;
@@ -197,9 +210,11 @@ void ShowMarketBettingPanel::MarketShow4(const std::vector<Marketdata>& markets)
 }
 
 void ShowMarketBettingPanel::NameRows(platform::ui::ListContainer* container,
-                                      const std::vector<Marketdata>& markets, int first,
+                                      const std::vector<Marketdata>& markets,
+                                      int first,
                                       int last) {
-  if (container == nullptr) return;
+  if (container == nullptr)
+    return;
   container->RemoveAllRows();
   for (std::size_t k = 0; k < markets.size(); ++k) {
     const int position = static_cast<int>(k) + 1;
@@ -208,9 +223,11 @@ void ShowMarketBettingPanel::NameRows(platform::ui::ListContainer* container,
       continue;
     }
     platform::ui::Node* row = container->AddRow();
-    if (row == nullptr) continue;
+    if (row == nullptr)
+      continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2) continue;
+    if (texts.size() < 2)
+      continue;
     texts[0]->SetText(markets[k].marketname);
     texts[1]->SetText(std::to_string(markets[k].id));
   }
@@ -223,10 +240,13 @@ void ShowMarketBettingPanel::ShowInputValue() {
                                    [selected](const Marketdata& m) { return m.id == selected; });
   if (market != markets.end()) {
     platform::LogInfo("Market Name: " + market->marketname);
-    if (widgets_.perfabC != nullptr) widgets_.perfabC->SetText(market->marketname);
+    if (widgets_.perfabC != nullptr)
+      widgets_.perfabC->SetText(market->marketname);
   }
-  if (widgets_.Input1 != nullptr) widgets_.Input1->SetText({});
-  if (widgets_.Input2 != nullptr) widgets_.Input2->SetText({});
+  if (widgets_.Input1 != nullptr)
+    widgets_.Input1->SetText({});
+  if (widgets_.Input2 != nullptr)
+    widgets_.Input2->SetText({});
 }
 
 }  // namespace client

@@ -46,8 +46,10 @@ struct MarketPickerWidgets {
 
 class ShowMarketBettingPanel : public platform::ui::Component {
  public:
-  ShowMarketBettingPanel(platform::ui::Screen& screen, AppContext& context,
-                         MarketPickerWidgets widgets, ManageBettingPanel& betting_panel);
+  ShowMarketBettingPanel(platform::ui::Screen& screen,
+                         AppContext& context,
+                         MarketPickerWidgets widgets,
+                         ManageBettingPanel& betting_panel);
 
   void ShowMarket();
   void ShowMarket1();
@@ -68,11 +70,14 @@ class ShowMarketBettingPanel : public platform::ui::Component {
   std::vector<Marketdata> CachedMarkets() const;
   void RegisterCurrentHalf();
   // Picker rows of the add-market kind over `selection`.
-  void AddMarketRows(platform::ui::ListContainer* container, const std::vector<Marketdata>& markets,
+  void AddMarketRows(platform::ui::ListContainer* container,
+                     const std::vector<Marketdata>& markets,
                      std::span<const int> selection);
   // Rows holding the market's name and id only.
-  void NameRows(platform::ui::ListContainer* container, const std::vector<Marketdata>& markets,
-                int first, int last);
+  void NameRows(platform::ui::ListContainer* container,
+                const std::vector<Marketdata>& markets,
+                int first,
+                int last);
 
   AppContext& context_;
   MarketPickerWidgets widgets_;

@@ -18,21 +18,25 @@
 namespace client {
 
 template <typename T>
-T& Styled(T& node, std::string style,
+T& Styled(T& node,
+          std::string style,
           platform::ui::Arrangement arrangement = platform::ui::Arrangement::kColumn) {
   node.SetLayout(
       platform::ui::LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
   return node;
 }
 
-inline platform::ui::Label& AddStyledLabel(platform::ui::Node& parent, std::string name,
-                                           std::string style, std::string text = {}) {
+inline platform::ui::Label& AddStyledLabel(platform::ui::Node& parent,
+                                           std::string name,
+                                           std::string style,
+                                           std::string text = {}) {
   return Styled(parent.Add<platform::ui::Label>(std::move(name), std::move(text)),
                 std::move(style));
 }
 
 // The caption is a label named after the button followed by "Caption".
-inline platform::ui::Button& AddCaptionedButton(platform::ui::Node& parent, std::string name,
+inline platform::ui::Button& AddCaptionedButton(platform::ui::Node& parent,
+                                                std::string name,
                                                 std::string caption,
                                                 std::string style = "primary-button") {
   platform::ui::Button& button =

@@ -10,7 +10,8 @@
 
 namespace client {
 
-MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen, AppContext& context,
+MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
+                                      AppContext& context,
                                       platform::ui::Node& panels) {
   ManageBettingWidgets widgets;
   widgets.grid = BuildBettingGridPanel(panels);

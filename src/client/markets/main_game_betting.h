@@ -31,7 +31,8 @@ struct MainGameBetting {
   std::array<Slot, 4> slots{};
 };
 
-MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen, AppContext& context,
+MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
+                                      AppContext& context,
                                       platform::ui::Node& panels);
 
 }  // namespace client

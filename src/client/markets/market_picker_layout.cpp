@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "client/betting/show_market_betting_panel.h"
+#include "client/betting/widget_builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "client/betting/widget_builders.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
 
@@ -22,7 +22,6 @@ using platform::ui::LayoutHints;
 using platform::ui::ListContainer;
 using platform::ui::Node;
 using platform::ui::Panel;
-
 
 // A half button: its picture, then the half's time.
 Button& AddHalfButton(Node& row, std::string name) {
@@ -52,7 +51,7 @@ AddMarketWidgets BuildAddMarketPanel(Node& parent) {
   w.Picker2 = &AddPicker(*w.addmarketPanel, "Picker2", w.MarketContainer2, "MarketContainer2");
   w.HideDropDown = &Styled(w.Picker2->Add<Panel>("HideDropDown"), "hint");
   AddStyledLabel(*w.HideDropDown, "HideDropDownText", "hint-text",
-           "Sangam bets are placed on the open half");
+                 "Sangam bets are placed on the open half");
   w.HideDropDown->SetActive(false);
   Panel& actions =
       Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
@@ -101,7 +100,8 @@ std::unique_ptr<Node> BuildAddMarketRow(ManageBettingPanel& betting_panel, const
   return row;
 }
 
-void BindAddMarketRows(const AddMarketWidgets& add, ManageBettingPanel& betting_panel,
+void BindAddMarketRows(const AddMarketWidgets& add,
+                       ManageBettingPanel& betting_panel,
                        const RunState& state) {
   for (ListContainer* list : {add.MarketContainer1, add.MarketContainer2}) {
     list->SetRowTemplate(

@@ -44,7 +44,8 @@ void BindAddMarketPanel(const AddMarketWidgets& add);
 
 // Gives both pickers their row template: each half button registers its half with
 // `betting_panel`, then shows its selection from `state`.
-void BindAddMarketRows(const AddMarketWidgets& add, ManageBettingPanel& betting_panel,
+void BindAddMarketRows(const AddMarketWidgets& add,
+                       ManageBettingPanel& betting_panel,
                        const RunState& state);
 
 std::unique_ptr<platform::ui::Node> BuildAddMarketRow(ManageBettingPanel& betting_panel,

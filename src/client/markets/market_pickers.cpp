@@ -19,35 +19,44 @@ constexpr int kCpSangamGame = 26;
 
 }  // namespace
 
-void MarketPickers::GetMarketIdCopy(const platform::ui::Label& Texts, PickerRowState& row,
+void MarketPickers::GetMarketIdCopy(const platform::ui::Label& Texts,
+                                    PickerRowState& row,
                                     ManageBettingPanel& betting_panel) {
   Register(Texts, 1, row, betting_panel);
 }
 
-void MarketPickers::GetMarketIdCopy1(const platform::ui::Label& Texts, PickerRowState& row,
+void MarketPickers::GetMarketIdCopy1(const platform::ui::Label& Texts,
+                                     PickerRowState& row,
                                      ManageBettingPanel& betting_panel) {
   Register(Texts, 2, row, betting_panel);
 }
 
-void MarketPickers::Register(const platform::ui::Label& Texts, int half, PickerRowState& row,
+void MarketPickers::Register(const platform::ui::Label& Texts,
+                             int half,
+                             PickerRowState& row,
                              ManageBettingPanel& betting_panel) {
   const std::optional<int> id = GetMarketId::ReadId(Texts);
-  if (!id) return;
+  if (!id)
+    return;
   betting_panel.AddMarketBetting(*id, half);
   row.SelectNumber = *id;
 }
 
-void MarketPickers::ChangeImage(platform::ui::Image& image, const PickerRowState& row,
+void MarketPickers::ChangeImage(platform::ui::Image& image,
+                                const PickerRowState& row,
                                 const RunState& state) {
   ShowSelection(image, 1, row, state);
 }
 
-void MarketPickers::ChangeImage1(platform::ui::Image& image, const PickerRowState& row,
+void MarketPickers::ChangeImage1(platform::ui::Image& image,
+                                 const PickerRowState& row,
                                  const RunState& state) {
   ShowSelection(image, 2, row, state);
 }
 
-void MarketPickers::ShowSelection(platform::ui::Image& image, int half, const PickerRowState& row,
+void MarketPickers::ShowSelection(platform::ui::Image& image,
+                                  int half,
+                                  const PickerRowState& row,
                                   const RunState& state) {
   const std::vector<int>& selection = state.betting.AddMarketbett;
   const std::optional<int> code = MarketHalfCode(row.SelectNumber, half);
@@ -59,7 +68,8 @@ void MarketPickers::ShowSelection(platform::ui::Image& image, int half, const Pi
   platform::LogInfo("not match");
 }
 
-void MarketPickers::FinalBettArray(platform::ui::Label& Texts, AppContext& context,
+void MarketPickers::FinalBettArray(platform::ui::Label& Texts,
+                                   AppContext& context,
                                    GetNumber& get_number) {
   if (context.state.betting.ANkNUmber == kCpSangamGame) {
     UserDataManager::ErrorView(context, "can't deleted this", 1);

@@ -25,22 +25,31 @@ struct PickerRowState {
 
 class MarketPickers {
  public:
-  static void GetMarketIdCopy(const platform::ui::Label& Texts, PickerRowState& row,
+  static void GetMarketIdCopy(const platform::ui::Label& Texts,
+                              PickerRowState& row,
                               ManageBettingPanel& betting_panel);
-  static void GetMarketIdCopy1(const platform::ui::Label& Texts, PickerRowState& row,
+  static void GetMarketIdCopy1(const platform::ui::Label& Texts,
+                               PickerRowState& row,
                                ManageBettingPanel& betting_panel);
-  static void ChangeImage(platform::ui::Image& image, const PickerRowState& row,
+  static void ChangeImage(platform::ui::Image& image,
+                          const PickerRowState& row,
                           const RunState& state);
-  static void ChangeImage1(platform::ui::Image& image, const PickerRowState& row,
+  static void ChangeImage1(platform::ui::Image& image,
+                           const PickerRowState& row,
                            const RunState& state);
   // Removes the generated number whose row holds `Texts`; refused for the CP sangam game.
-  static void FinalBettArray(platform::ui::Label& Texts, AppContext& context,
+  static void FinalBettArray(platform::ui::Label& Texts,
+                             AppContext& context,
                              GetNumber& get_number);
 
  private:
-  static void Register(const platform::ui::Label& Texts, int half, PickerRowState& row,
+  static void Register(const platform::ui::Label& Texts,
+                       int half,
+                       PickerRowState& row,
                        ManageBettingPanel& betting_panel);
-  static void ShowSelection(platform::ui::Image& image, int half, const PickerRowState& row,
+  static void ShowSelection(platform::ui::Image& image,
+                            int half,
+                            const PickerRowState& row,
                             const RunState& state);
 };
 

@@ -52,8 +52,8 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
     Answer("market.php", kMarkets);
     std::string games = "[";
     for (int code = 1; code <= 26; ++code) {
-      games += (code > 1 ? "," : "") + std::string(R"({"status":1,"id":)") +
-               std::to_string(code) + R"(,"pannaname":"Game )" + std::to_string(code) + R"("})";
+      games += (code > 1 ? "," : "") + std::string(R"({"status":1,"id":)") + std::to_string(code) +
+               R"(,"pannaname":"Game )" + std::to_string(code) + R"("})";
     }
     Answer("getpanna.php", games + "]");
   }
@@ -68,7 +68,8 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
   void Answer(std::string_view endpoint, std::string body, long status = 200) {
     for (std::size_t k = 0; k < http.sent().size(); ++k) {
       const auto& sent = http.sent()[k];
-      if (sent.answered || sent.cancelled || !sent.request.url.ends_with(endpoint)) continue;
+      if (sent.answered || sent.cancelled || !sent.request.url.ends_with(endpoint))
+        continue;
       http.Answer(k, test_support::ScriptedHttpClient::Reply(status, std::move(body)));
       loop.Tick(0);
       return;
@@ -79,14 +80,16 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
   std::vector<platform::HttpRequest> SentTo(std::string_view endpoint) const {
     std::vector<platform::HttpRequest> requests;
     for (const auto& sent : http.sent()) {
-      if (sent.request.url.ends_with(endpoint)) requests.push_back(sent.request);
+      if (sent.request.url.ends_with(endpoint))
+        requests.push_back(sent.request);
     }
     return requests;
   }
 
   static std::string FieldOf(const platform::HttpRequest& request, std::string_view name) {
     for (const platform::FormField& field : request.fields) {
-      if (field.name == name) return field.value;
+      if (field.name == name)
+        return field.value;
     }
     ADD_FAILURE() << "no field " << name;
     return {};
@@ -122,7 +125,8 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
   // Types `amount` into the amount field of `number` on the grid.
   void Stake(std::string_view number, std::string_view amount) {
     for (platform::ui::Label* label : At<platform::ui::Panel>("BetInputcontainer").TextElements()) {
-      if (label->text() != number || label->parent()->name() != "InputPerfab") continue;
+      if (label->text() != number || label->parent()->name() != "InputPerfab")
+        continue;
       label->parent()->TextFields()[0]->UserSet(amount);
       return;
     }

@@ -25,10 +25,13 @@ class GetNumberTest : public BettingLobby {
   TextField& Field(std::string_view name) { return At<TextField>(name); }
 
   // Chooses `game`, types the description and the points, and generates.
-  void Generate(int game, std::string_view main, std::string_view points,
+  void Generate(int game,
+                std::string_view main,
+                std::string_view points,
                 std::string_view first = {}) {
     Betting().getumber(game);
-    if (!first.empty()) Field("StartSamInput").UserSet(first);
+    if (!first.empty())
+      Field("StartSamInput").UserSet(first);
     Field("inputField").UserSet(main);
     Field("inputFieldPoint").UserSet(points);
     Tap("myButton");

@@ -27,20 +27,23 @@ class ManageBettingPanelTest : public BettingLobby {
   std::vector<Node*> Cells() {
     Panel& grid = At<Panel>("BetInputcontainer");
     std::vector<Node*> cells;
-    for (std::size_t k = 0; k < grid.ChildCount(); ++k) cells.push_back(grid.Child(k));
+    for (std::size_t k = 0; k < grid.ChildCount(); ++k)
+      cells.push_back(grid.Child(k));
     return cells;
   }
   std::vector<std::string> Headers() {
     std::vector<std::string> texts;
     for (Node* cell : Cells()) {
-      if (cell->name() == "MakeButtonSInglePerferb") texts.push_back(cell->TextElements()[0]->text());
+      if (cell->name() == "MakeButtonSInglePerferb")
+        texts.push_back(cell->TextElements()[0]->text());
     }
     return texts;
   }
   std::vector<std::string> Numbers() {
     std::vector<std::string> texts;
     for (Node* cell : Cells()) {
-      if (cell->name() == "InputPerfab") texts.push_back(cell->TextElements()[0]->text());
+      if (cell->name() == "InputPerfab")
+        texts.push_back(cell->TextElements()[0]->text());
     }
     return texts;
   }
@@ -63,12 +66,9 @@ struct GridCase {
 // Each grid game lays out its table: the panna games grouped by ank with headers 0 to 9.
 TEST_F(ManageBettingPanelTest, GridGamesLayOutTheirTables) {
   const GridCase cases[] = {
-      {"single_pana", 3, 140, 10, 10, "127", "568"},
-      {"double_pana", 4, 119, 10, 19, "118", "900"},
-      {"triple_pana", 5, 10, 0, 0, "000", "999"},
-      {"jodi", 2, 100, 0, 0, "00", "99"},
-      {"single_ank", 1, 10, 0, 0, "0", "9"},
-      {"red_jodi", 13, 20, 0, 0, "00", "99"},
+      {"single_pana", 3, 140, 10, 10, "127", "568"}, {"double_pana", 4, 119, 10, 19, "118", "900"},
+      {"triple_pana", 5, 10, 0, 0, "000", "999"},    {"jodi", 2, 100, 0, 0, "00", "99"},
+      {"single_ank", 1, 10, 0, 0, "0", "9"},         {"red_jodi", 13, 20, 0, 0, "00", "99"},
       {"ronly", 23, 10, 0, 0, "123", "120"},
   };
   for (const GridCase& c : cases) {
@@ -83,7 +83,8 @@ TEST_F(ManageBettingPanelTest, GridGamesLayOutTheirTables) {
     EXPECT_TRUE(Shown("BettingNumberPanel"));
   }
   Betting().getumber(3);
-  EXPECT_EQ(Headers(), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(Headers(),
+            (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   // Header and blank share a line of the two-column grid, so every group starts a line.
   EXPECT_EQ(At<Panel>("BetInputcontainer").layout().grid_columns, 2);
 }
@@ -104,13 +105,29 @@ TEST_F(ManageBettingPanelTest, GameChoiceOpensItsPanelWithItsParts) {
       {"sp_dp_tp", 7, "BettingAnkPanel", {"SPDPTPPanel"}, "", "Enter Digit"},
       {"mera_pana", 8, "BettingAnkPanel", {"SPDPTPPanel", "maraPannapanel"}, "", "Enter Digit"},
       {"digit_base_jodi", 14, "BettingAnkPanel", {"OddEvenPanel"}, "", "Enter Digit"},
-      {"half_sangam_a", 16, "BettingAnkPanel", {"SamgamPanel"}, "Enter Opne Pana : ",
+      {"half_sangam_a",
+       16,
+       "BettingAnkPanel",
+       {"SamgamPanel"},
+       "Enter Opne Pana : ",
        "Enter  Close ANK : "},
-      {"half_sangam_b", 17, "BettingAnkPanel", {"SamgamPanel"}, "Enter Opne ANK : ",
+      {"half_sangam_b",
+       17,
+       "BettingAnkPanel",
+       {"SamgamPanel"},
+       "Enter Opne ANK : ",
        "Enter Close Pana :"},
-      {"full_sangam", 18, "BettingAnkPanel", {"SamgamPanel"}, "Enter Open Pana : ",
+      {"full_sangam",
+       18,
+       "BettingAnkPanel",
+       {"SamgamPanel"},
+       "Enter Open Pana : ",
        "Enter Close Pana :"},
-      {"cp_sangam", 26, "BettingAnkPanel", {"SamgamPanel"}, "Enter First CP : ",
+      {"cp_sangam",
+       26,
+       "BettingAnkPanel",
+       {"SamgamPanel"},
+       "Enter First CP : ",
        "Enter Second CP :"},
       {"single_pana", 3, "BettingNumberPanel", {}, "", "Enter Digit"},
   };
@@ -183,7 +200,8 @@ TEST_F(ManageBettingPanelTest, SubmitPostsTheGridLinesInTheDocumentedOrder) {
   const auto bets = SentTo("betplace.php");
   ASSERT_EQ(bets.size(), 1u);
   std::vector<std::string> names;
-  for (const auto& field : bets[0].fields) names.push_back(field.name);
+  for (const auto& field : bets[0].fields)
+    names.push_back(field.name);
   EXPECT_EQ(names, (std::vector<std::string>{"verToken", "second", "SelectBtn", "MarketCount",
                                              "market", "amount", "panna", "opneclose"}));
   EXPECT_EQ(FieldOf(bets[0], "second"), "0");
@@ -316,7 +334,8 @@ TEST_F(ManageBettingPanelTest, PreviewRefusesAmountsBelowFive) {
   auto& rows = At<platform::ui::ListContainer>("BetArrayContainer");
   ASSERT_EQ(rows.RowCount(), 2u);
   std::vector<std::string> second;
-  for (Label* text : rows.Row(1)->TextElements()) second.push_back(text->text());
+  for (Label* text : rows.Row(1)->TextElements())
+    second.push_back(text->text());
   EXPECT_EQ(second, (std::vector<std::string>{"2", "20", "Open", "136"}));
   EXPECT_EQ(TextAt("TotalBirds1"), "2");
   EXPECT_EQ(TextAt("TotalPoint1"), "30");

@@ -103,7 +103,8 @@ TEST_F(MarketPickersTest, PickerTwoShowsTheSangamPartForSangamGames) {
 TEST_F(MarketPickersTest, GharaAndRangePickersFollowTheirRules) {
   ListContainer ghara("MarketContainer", [] {
     auto row = std::make_unique<platform::ui::Panel>("GharaRow");
-    for (int k = 0; k < 3; ++k) row->Add<platform::ui::Label>("Text" + std::to_string(k));
+    for (int k = 0; k < 3; ++k)
+      row->Add<platform::ui::Label>("Text" + std::to_string(k));
     row->Add<Button>("GetMarketIdGhara");
     return row;
   });

@@ -80,11 +80,12 @@ class MainGameBetsTest : public ::testing::Test {
     ASSERT_NE(server_, nullptr) << error;
     // Market 3 of the demo day has closed by ten; its times move into the afternoon so that
     // its open half lies ahead, as in the morning of a real day.
-    const auto edit = server_->Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
+    const auto edit =
+        server_->Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
     ASSERT_EQ(edit.exit_code, 0) << edit.output;
-    context_ = std::make_unique<AppContext>(AppContext{
-        loop_, clock_, prefs_, screens_,
-        ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
+    context_ = std::make_unique<AppContext>(
+        AppContext{loop_, clock_, prefs_, screens_,
+                   ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
     screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
       screens::BuildLobbyScreen(screen, *context_);
     });
@@ -100,7 +101,8 @@ class MainGameBetsTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
       curl_.WaitForCompletion(std::chrono::milliseconds(20));
       loop_.Tick(0.016);
     }
@@ -121,8 +123,7 @@ class MainGameBetsTest : public ::testing::Test {
   }
 
   void SignIn() {
-    const platform::HttpResult login =
-        Exchange(endpoint::kLoginPass, {kDemoMobile, kDemoPassword});
+    const platform::HttpResult login = Exchange(endpoint::kLoginPass, {kDemoMobile, kDemoPassword});
     const auto replies = JsonHelper::FromJson<AllResonseData>(login.body);
     ASSERT_EQ(replies.size(), 1u) << login.body;
     WriteSignedInRecord(replies[0], SignInKind::kAccount, prefs_, clock_, state_.wallet);
@@ -133,7 +134,8 @@ class MainGameBetsTest : public ::testing::Test {
     const platform::HttpResult reply = Exchange(endpoint::kMyBirds, {"", "1"});
     auto page = platform::json::Decode<HistoryPage>(reply.body);
     EXPECT_TRUE(page.has_value()) << reply.body;
-    std::vector<HistoryLine> lines = page ? page.value().MarketdataHistroy : std::vector<HistoryLine>{};
+    std::vector<HistoryLine> lines =
+        page ? page.value().MarketdataHistroy : std::vector<HistoryLine>{};
     EXPECT_GE(lines.size(), count);
     lines.resize(std::min(lines.size(), count));
     return lines;
@@ -158,7 +160,8 @@ class MainGameBetsTest : public ::testing::Test {
     auto* menu = Screen().FindAs<platform::ui::ListContainer>("PannaGetAPi.Container");
     for (std::size_t k = 0; k < menu->RowCount(); ++k) {
       platform::ui::Node* row = menu->Row(k);
-      if (row->TextElements()[1]->text() != std::to_string(code)) continue;
+      if (row->TextElements()[1]->text() != std::to_string(code))
+        continue;
       static_cast<platform::ui::Button*>(row)->Press();
       return;
     }
@@ -167,7 +170,8 @@ class MainGameBetsTest : public ::testing::Test {
 
   void Stake(std::string_view number, std::string_view amount) {
     for (platform::ui::Label* label : Screen().Find("BetInputcontainer")->TextElements()) {
-      if (label->text() != number) continue;
+      if (label->text() != number)
+        continue;
       label->parent()->TextFields()[0]->UserSet(amount);
       return;
     }
@@ -182,15 +186,15 @@ class MainGameBetsTest : public ::testing::Test {
   }
 
   const platform::HttpRequest& LastBet() {
-    const auto bet = std::find_if(recorder_.sent.rbegin(), recorder_.sent.rend(), [](const auto& r) {
-      return r.url.ends_with("betplace.php");
-    });
+    const auto bet = std::find_if(recorder_.sent.rbegin(), recorder_.sent.rend(),
+                                  [](const auto& r) { return r.url.ends_with("betplace.php"); });
     EXPECT_NE(bet, recorder_.sent.rend());
     return *bet;
   }
   static std::vector<std::pair<std::string, std::string>> Fields(const platform::HttpRequest& r) {
     std::vector<std::pair<std::string, std::string>> fields;
-    for (const auto& field : r.fields) fields.emplace_back(field.name, field.value);
+    for (const auto& field : r.fields)
+      fields.emplace_back(field.name, field.value);
     return fields;
   }
   static float Total(const std::vector<HistoryLine>& lines) {
@@ -221,16 +225,17 @@ TEST_F(MainGameBetsTest, SinglePannaBetOnMarketThreeOpen) {
   SubmitAndWait("Submit");
 
   const std::string token = prefs_.GetString("Token");
-  EXPECT_EQ(Fields(LastBet()),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"verToken", token},
-                {"second", "0"},
-                {"SelectBtn", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})"},
-                {"MarketCount", "31"},
-                {"market", "3"},
-                {"amount", "30"},
-                {"panna", "3"},
-                {"opneclose", "1"}}));
+  EXPECT_EQ(
+      Fields(LastBet()),
+      (std::vector<std::pair<std::string, std::string>>{
+          {"verToken", token},
+          {"second", "0"},
+          {"SelectBtn", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})"},
+          {"MarketCount", "31"},
+          {"market", "3"},
+          {"amount", "30"},
+          {"panna", "3"},
+          {"opneclose", "1"}}));
   EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
   EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 30);
   EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
@@ -290,9 +295,8 @@ TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
   EXPECT_FALSE(Screen().Find("EnterDigitActive")->active());
   const std::vector<HistoryLine> lines = NewestBets(12);
   EXPECT_EQ(Total(lines), 120);
-  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const HistoryLine& l) {
-    return l.panna == 7 && l.amount == 10;
-  }));
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(),
+                          [](const HistoryLine& l) { return l.panna == 7 && l.amount == 10; }));
 }
 
 }  // namespace
