@@ -64,6 +64,22 @@ const char* ValidatorPattern(ContentType type) {
   return nullptr;
 }
 
+// A scroll area whose content is exactly as wide as the area when it scrolls vertically,
+// so a list never spills out sideways: its rows wrap and squeeze instead.
+class ColumnScrollArea : public QScrollArea {
+ public:
+  ColumnScrollArea(QWidget* parent, bool vertical) : QScrollArea(parent), vertical_(vertical) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (vertical_ && widget() != nullptr) widget()->setFixedWidth(viewport()->width());
+  }
+
+ private:
+  bool vertical_;
+};
+
 void SetStyleClass(QWidget& widget, const QString& style_class) {
   if (widget.property("styleClass").toString() == style_class) return;
   widget.setProperty("styleClass", style_class);
@@ -171,12 +187,12 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       entry.widget = new PictureView(parent);
       break;
     case NodeKind::kScrollView: {
-      auto* area = new QScrollArea(parent);
+      const bool vertical =
+          static_cast<platform::ui::ScrollView&>(node).axis() == platform::ui::ScrollAxis::kVertical;
+      auto* area = new ColumnScrollArea(parent, vertical);
       area->setWidgetResizable(true);
       area->setFrameShape(QFrame::NoFrame);
       auto* content = new NodeFrame(area);
-      const bool vertical =
-          static_cast<platform::ui::ScrollView&>(node).axis() == platform::ui::ScrollAxis::kVertical;
       content->SetArrangement(vertical ? Arrangement::kColumn : Arrangement::kRow, 1);
       area->setWidget(content);
       area->setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);

@@ -29,6 +29,11 @@ QLabel[styleClass="wallet-amount"] { font-size: 18px; font-weight: bold; }
 [styleClass="marquee-line"] { background: #F5B301; min-height: 30px; max-height: 30px; }
 [styleClass="side-panel"] { background: #171A23; border-right: 2px solid #F5B301; padding: 12px; }
 [styleClass="banner"] { background: #E23D3D; border-radius: 12px; margin: 10px; padding: 10px; }
+[styleClass="dialog"] { background: #171A23; border: 2px solid #F5B301; border-radius: 18px; margin: 120px 24px; padding: 18px; }
+QLabel[styleClass="dialog-text"] { font-size: 20px; font-weight: bold; }
+[styleClass="loading-overlay"] { background: rgba(14, 15, 20, 200); }
+[styleClass="home-panel"] { background: #0E0F14; }
+[styleClass="side-menu-entry"] { min-height: 48px; border-bottom: 1px solid #2A3040; }
 [styleClass="cover"] { background: rgba(14, 15, 20, 215); border-radius: 12px; }
 [styleClass="message-lines"] { padding: 8px 18px 24px 18px; }
 QLineEdit { background: #0E0F14; border: 2px solid #3A4050; border-radius: 12px;
@@ -89,7 +94,8 @@ bool FillsRemainingSpace(const QString& style_class) {
 }
 
 ChildAlignment AlignmentFor(const QString& style_class) {
-  if (style_class == "loading" || style_class.endsWith("button") || style_class == "cover") {
+  if (style_class == "loading" || style_class.endsWith("button") || style_class == "cover" ||
+      style_class == "dialog" || style_class == "loading-overlay") {
     return ChildAlignment::kCentred;
   }
   return ChildAlignment::kStart;
