@@ -64,6 +64,10 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
       renderer.Render(app.host().current());
     }
     QApplication::processEvents();
+    if (app.host().current_name() != "Lobby") {
+      state.SkipWithError("the Lobby did not stay open");
+      return;
+    }
     for (auto _ : state) {
       app.Tick(1.0 / 60);
       renderer.Render(app.host().current());
