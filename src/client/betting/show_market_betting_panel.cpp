@@ -25,11 +25,6 @@ using platform::ui::Picture;
 
 constexpr char kPassedTime[] = "0:00";
 
-// The time of day `text` placed on today, when it reads and is later than `now`.
-bool LaterThanNow(const std::string& text, const platform::LocalDateTime& now) {
-  const std::optional<platform::LocalDateTime> time = platform::TimeOnDate(text, now);
-  return time && time->utc > now.utc;
-}
 
 bool Holds(std::span<const int> selection, int position, int half) {
   const std::optional<int> code = MarketHalfCode(position, half);
@@ -130,11 +125,11 @@ void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* containe
     texts[1]->SetText(market.marketname);
     texts[2]->SetText(std::to_string(market.id));
     const platform::LocalDateTime now = context_.clock.LocalNow();
-    const bool open_ahead = LaterThanNow(market.opentime, now);
+    const bool open_ahead = platform::IsLaterToday(market.opentime, now);
     texts[3]->SetText(open_ahead ? market.opentime : kPassedTime);
     if (!open_ahead)
       buttons[0]->SetInteractive(false);
-    const bool close_ahead = LaterThanNow(market.closetime, now);
+    const bool close_ahead = platform::IsLaterToday(market.closetime, now);
     texts[4]->SetText(close_ahead ? market.closetime : kPassedTime);
     if (!close_ahead)
       buttons[1]->SetInteractive(false);

@@ -23,12 +23,6 @@ namespace {
 // Game types the close half does not offer.
 constexpr std::array<int, 8> kOpenHalfOnlyCodes = {2, 12, 13, 14, 16, 17, 18, 25};
 
-// Whether the time of day `text` is later than `now` today; an unreadable time never is.
-bool LaterThanNow(const std::string& text, const platform::LocalDateTime& now) {
-  const std::optional<platform::LocalDateTime> time = platform::TimeOnDate(text, now);
-  return time && time->utc > now.utc;
-}
-
 }  // namespace
 
 MarketBetting::MarketBetting(platform::ui::Screen& screen,
@@ -49,7 +43,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
   const platform::LocalDateTime now = context_.clock.LocalNow();
   ShowMarketName(market->marketname, enter);
   if (enter == 1) {
-    if (LaterThanNow(market->opentime, now)) {
+    if (platform::IsLaterToday(market->opentime, now)) {
       platform::LogInfo("market full open");
       widgets_.SelectMakretType->SetActive(true);
       state.MarketType = 1;
@@ -60,7 +54,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
     }
     return;
   }
-  if (LaterThanNow(market->closetime, now)) {
+  if (platform::IsLaterToday(market->closetime, now)) {
     platform::LogInfo("Market half open");
     widgets_.SelectMakretType->SetActive(true);
     OpenMarketHide();

@@ -191,6 +191,11 @@ std::optional<LocalDateTime> TimeOnDate(std::string_view text, const LocalDateTi
   return LocalDateTime{local - today.utc_offset, today.utc_offset};
 }
 
+bool IsLaterToday(std::string_view text, const LocalDateTime& now) {
+  const std::optional<LocalDateTime> time = TimeOnDate(text, now);
+  return time && time->utc > now.utc;
+}
+
 Ticks LocalTimeOfDay(const LocalDateTime& time) {
   return time.utc + time.utc_offset - LocalDate(time);
 }

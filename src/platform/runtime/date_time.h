@@ -52,6 +52,10 @@ ParsedTimeOfDay ParseTimeOfDay(std::string_view text);
 // `text` read by ParseTimeOfDay and placed on the local date of `today`, with its offset.
 std::optional<LocalDateTime> TimeOnDate(std::string_view text, const LocalDateTime& today);
 
+// Whether the time of day `text`, placed on the date of `now`, is later than `now`; a text
+// that does not read as a time of day never is.
+bool IsLaterToday(std::string_view text, const LocalDateTime& now);
+
 // Time elapsed since local midnight of `time`.
 Ticks LocalTimeOfDay(const LocalDateTime& time);
 
