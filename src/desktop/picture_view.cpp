@@ -1,6 +1,7 @@
 #include "desktop/picture_view.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -107,6 +108,14 @@ void PictureView::DrawNamed(QPainter& painter, const QRectF& box) const {
   } else if (name == "close") {
     painter.drawLine(sq.topLeft() + QPointF(s * .25, s * .25), sq.bottomRight() - QPointF(s * .25, s * .25));
     painter.drawLine(sq.topRight() + QPointF(-s * .25, s * .25), sq.bottomLeft() + QPointF(s * .25, -s * .25));
+  } else if (name.startsWith("game") && name.size() > 4) {
+    // A game type's icon: its code in a rounded tile, the same number the menu sends.
+    painter.drawRoundedRect(sq, s * .2, s * .2);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(s * 0.4));
+    painter.setFont(font);
+    painter.drawText(sq, Qt::AlignCenter, name.mid(4));
   } else {
     // A picture the look has no drawing for: its initial in a rounded tile.
     painter.drawRoundedRect(sq, s * .2, s * .2);

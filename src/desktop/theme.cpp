@@ -19,10 +19,11 @@ QLabel[styleClass="panel-title"] { font-size: 22px; font-weight: bold; padding: 
 QLabel[styleClass="market-name"] { font-size: 19px; font-weight: bold; }
 QLabel[styleClass="market-result"] { background: #0E0F14; border: 2px solid #F5B301; border-radius: 10px;
     padding: 6px 12px; font-size: 22px; font-weight: bold; letter-spacing: 2px; }
-QLabel[styleClass="countdown"] { background: #11141C; border: 1px solid #3A4050; border-radius: 14px;
+QLabel[styleClass="countdown"] { background: #E9EBF1; border: 1px solid #3A4050; border-radius: 14px;
     padding: 6px 12px; font-family: "DejaVu Sans Mono"; font-size: 18px; font-weight: bold; }
 QLabel[styleClass="wallet-amount"] { font-size: 18px; font-weight: bold; }
 [styleClass="card"] { background: #171A23; border-radius: 18px; margin: 18px; padding: 14px; }
+[styleClass="row-card"] { background: #171A23; border-radius: 14px; margin: 4px 0px; padding: 10px; }
 [styleClass="header"] { background: #1B1F2B; border-bottom: 2px solid #F5B301; padding: 6px; }
 [styleClass="wallet-box"] { background: #11141C; border-radius: 10px; padding: 4px 8px; }
 [styleClass="live-bet"] { background: #13261B; border: 1px solid #2FBF71; border-radius: 8px; margin: 4px 8px; }

@@ -26,13 +26,13 @@ constexpr platform::ui::Color kAccent{0.98f, 0.75f, 0.14f, 1};
 
 std::unique_ptr<Node> BuildGameMenuRow(const std::function<void(const Label&)>& on_choose) {
   auto row = std::make_unique<Button>("PannanIdd");
-  row->SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "card"});
+  row->SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "row-card"});
   // Images first in the row's order: 0 the accent strip, 1 the game's icon.
   auto& accent = row->Add<platform::ui::Image>("GameBackground");
   accent.SetColor(kAccent);
-  accent.SetLayout(LayoutHints{.preferred_width = 6, .preferred_height = 48});
+  accent.SetLayout(LayoutHints{.preferred_width = 6, .preferred_height = 40});
   row->Add<platform::ui::Image>("GameIcon")
-      .SetLayout(LayoutHints{.preferred_width = 48, .preferred_height = 48, .style_class = "icon"});
+      .SetLayout(LayoutHints{.preferred_width = 40, .preferred_height = 40, .style_class = "icon"});
   Label& name = row->Add<Label>("GameName");
   name.SetLayout(LayoutHints{.style_class = "field-caption"});
   Label& code = row->Add<Label>("GameCode");
@@ -59,7 +59,7 @@ GameMenuWidgets BuildGameMenuPanel(Node& parent) {
   scroll.SetLayout(LayoutHints{.style_class = "list-scroll"});
   w.Container = &scroll.Add<platform::ui::ListContainer>("PannaGetAPi.Container");
   w.Container->SetLayout(LayoutHints{
-      .arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "menu-grid"});
+      .arrangement = Arrangement::kColumn, .style_class = "menu-grid"});
   w.SelectMakretType->SetActive(false);
   return w;
 }

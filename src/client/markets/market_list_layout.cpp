@@ -51,7 +51,7 @@ ListContainer& AddList(Node& panel, std::string name) {
 
 std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("MarketRow");
-  Styled(*row, "card");
+  Styled(*row, "row-card");
   Panel& info = Styled(row->Add<Panel>("MarketInfo"), "market-info");
   AddLabel(info, "MarketName", "market-name");
   AddLabel(info, "MarketTime", "market-time");
@@ -70,7 +70,7 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
 
 std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("ChartRow");
-  Styled(*row, "card", Arrangement::kRow);
+  Styled(*row, "row-card", Arrangement::kRow);
   AddLabel(*row, "ChartName", "market-name");
   Label& id = AddLabel(*row, "ChartId", "hidden-id");
   id.SetActive(false);
