@@ -27,6 +27,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/text_field.h"
 #include "screens/lobby_screen.h"
+#include "tests/e2e/support/live_exchange.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -97,29 +98,11 @@ class MainGameBetsTest : public ::testing::Test {
     }));
   }
 
-  // Frames until `done` holds, with real time for the transfers; false after 20 s.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      curl_.WaitForCompletion(std::chrono::milliseconds(20));
-      loop_.Tick(0.016);
-    }
-    return true;
-  }
+  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, curl_, done); }
 
   platform::HttpResult Exchange(std::string_view name, std::vector<std::string> values) {
-    std::optional<platform::HttpResult> result;
-    platform::TaskScope scope(loop_);
-    ServerApi api(server_->ApiUrl(), prefs_);
-    scope.Start([](ServerApi api, std::string_view endpoint, std::vector<std::string> fields,
-                   std::optional<platform::HttpResult>& out) -> platform::Task {
-      platform::HttpRequest request = api.Build(endpoint, std::move(fields));
-      out = co_await platform::Send(std::move(request));
-    }(api, name, std::move(values), result));
-    EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << name;
-    return result.value_or(platform::HttpResult{});
+    return ExchangeOnce(loop_, curl_, ServerApi(server_->ApiUrl(), prefs_), name,
+                        std::move(values));
   }
 
   void SignIn() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "client/foundation/exchange.h"
@@ -12,9 +11,8 @@
 #include "platform/net/curl_http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/frame_loop.h"
-#include "platform/runtime/send_awaiter.h"
 #include "platform/runtime/system_clock.h"
-#include "platform/runtime/task_scope.h"
+#include "tests/e2e/support/live_exchange.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,22 +38,8 @@ class ServerExchangeTest : public ::testing::Test {
     api_ = std::make_unique<ServerApi>(server_->ApiUrl(), prefs_);
   }
 
-  // One exchange through the real frame loop and HTTP client, as a controller's task runs it.
   platform::HttpResult Exchange(std::string_view name, std::vector<std::string> values) {
-    std::optional<platform::HttpResult> result;
-    platform::TaskScope scope(loop_);
-    scope.Start([](ServerApi& api, std::string_view endpoint, std::vector<std::string> fields,
-                   std::optional<platform::HttpResult>& out) -> platform::Task {
-      platform::HttpRequest request = api.Build(endpoint, std::move(fields));
-      out = co_await platform::Send(std::move(request));
-    }(*api_, name, std::move(values), result));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-      http_.WaitForCompletion(std::chrono::milliseconds(100));
-      loop_.Tick(0.016);
-    }
-    EXPECT_TRUE(result.has_value()) << name;
-    return result.value_or(platform::HttpResult{});
+    return ExchangeOnce(loop_, http_, *api_, name, std::move(values));
   }
 
   std::unique_ptr<test_support::ReferenceServer> server_;

@@ -23,6 +23,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/screen_host.h"
 #include "screens/lobby_screen.h"
+#include "tests/e2e/support/live_exchange.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,30 +53,13 @@ class LobbyServerTest : public ::testing::Test {
     screens_.Register("Login", [](platform::ui::Screen&) {});
   }
 
-  // Runs frames until `done` holds, with a real-time bound.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      http_.WaitForCompletion(std::chrono::milliseconds(50));
-      loop_.Tick(0.016);
-    }
-    return true;
-  }
+  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, http_, done); }
 
   // One exchange outside any screen, as a sign-in flow runs it.
   std::string Exchange(std::string_view name, std::vector<std::string> values) {
-    std::optional<platform::HttpResult> result;
-    platform::TaskScope scope(loop_);
-    ServerApi api(server_->ApiUrl(), prefs_);
-    scope.Start([](ServerApi& api, std::string_view endpoint, std::vector<std::string> fields,
-                   std::optional<platform::HttpResult>& out) -> platform::Task {
-      platform::HttpRequest request = api.Build(endpoint, std::move(fields));
-      out = co_await platform::Send(std::move(request));
-    }(api, name, std::move(values), result));
-    EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << name;
-    return result ? result->body : "";
+    return ExchangeOnce(loop_, http_, ServerApi(server_->ApiUrl(), prefs_), name,
+                        std::move(values))
+        .body;
   }
 
   template <typename T>
