@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -19,8 +18,6 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/manual_clock.h"
-#include "platform/runtime/send_awaiter.h"
-#include "platform/runtime/task_scope.h"
 #include "platform/ui/button.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/screen.h"

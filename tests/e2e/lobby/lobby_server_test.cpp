@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +15,6 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/manual_clock.h"
-#include "platform/runtime/task_scope.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
