@@ -10,11 +10,11 @@ constexpr std::size_t kMaxIdleHandles = 8;
 
 CurlHandlePool::~CurlHandlePool() {
   for (auto& [id, transfer] : running_) {
-    curl_multi_remove_handle(multi_, transfer->easy());
-    curl_easy_cleanup(transfer->easy());
+    curl_.multi_remove_handle(multi_, transfer->easy());
+    curl_.easy_cleanup(transfer->easy());
   }
   for (CURL* easy : idle_)
-    curl_easy_cleanup(easy);
+    curl_.easy_cleanup(easy);
 }
 
 bool CurlHandlePool::Start(RequestId id,
@@ -23,8 +23,8 @@ bool CurlHandlePool::Start(RequestId id,
   CURL* easy = TakeIdle();
   if (easy == nullptr)
     return false;
-  auto transfer = std::make_unique<CurlTransfer>(id, easy, request, settings);
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+  auto transfer = std::make_unique<CurlTransfer>(curl_, id, easy, request, settings);
+  if (curl_.multi_add_handle(multi_, easy) != CURLM_OK) {
     Recycle(std::move(transfer));
     return false;
   }
@@ -42,7 +42,7 @@ void CurlHandlePool::Cancel(RequestId id) {
 
 std::pair<RequestId, HttpResult> CurlHandlePool::Finish(CURL* easy, CURLcode code) {
   CurlTransfer* transfer = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+  curl_.easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
   const RequestId id = transfer->id();
   HttpResult result = transfer->Finish(code);
   auto found = running_.find(id);
@@ -53,21 +53,21 @@ std::pair<RequestId, HttpResult> CurlHandlePool::Finish(CURL* easy, CURLcode cod
 
 CURL* CurlHandlePool::TakeIdle() {
   if (idle_.empty())
-    return curl_easy_init();
+    return curl_.easy_init();
   CURL* easy = idle_.back();
   idle_.pop_back();
-  curl_easy_reset(easy);  // clears the options; keeps the DNS and TLS session caches
+  curl_.easy_reset(easy);  // clears the options; keeps the DNS and TLS session caches
   return easy;
 }
 
 void CurlHandlePool::Recycle(std::unique_ptr<CurlTransfer> transfer) {
   CURL* easy = transfer->easy();
-  curl_multi_remove_handle(multi_, easy);  // harmless for a handle that was never added
+  curl_.multi_remove_handle(multi_, easy);  // harmless for a handle that was never added
   transfer.reset();
   if (idle_.size() < kMaxIdleHandles) {
     idle_.push_back(easy);
   } else {
-    curl_easy_cleanup(easy);
+    curl_.easy_cleanup(easy);
   }
 }
 

@@ -2,7 +2,7 @@
 // and idle handles kept for the next transfers. Connections live in the multi handle's
 // cache, so any handle reuses them; a kept handle also keeps its DNS and TLS caches.
 //
-//   CurlHandlePool handles(multi);
+//   CurlHandlePool handles(curl, multi);
 //   handles.Start(id, request, settings);  // later, for a CURLMSG_DONE: handles.Finish(...)
 //
 // Threads: the network worker thread only.
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/curl_transfer.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_client_settings.h"
@@ -23,7 +24,8 @@ namespace platform {
 
 class CurlHandlePool {
  public:
-  explicit CurlHandlePool(CURLM* multi) : multi_(multi) {}
+  // `curl` must outlive the pool.
+  CurlHandlePool(const CurlLibrary& curl, CURLM* multi) : curl_(curl), multi_(multi) {}
   // Removes every running transfer from the multi handle and frees all handles.
   ~CurlHandlePool();
   CurlHandlePool(const CurlHandlePool&) = delete;
@@ -40,6 +42,7 @@ class CurlHandlePool {
   CURL* TakeIdle();
   void Recycle(std::unique_ptr<CurlTransfer> transfer);
 
+  const CurlLibrary& curl_;
   CURLM* const multi_;
   std::unordered_map<RequestId, std::unique_ptr<CurlTransfer>> running_;
   std::vector<CURL*> idle_;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "platform/log/log.h"
 #include "platform/net/curl_handle_pool.h"
@@ -14,12 +15,6 @@ namespace {
 // this only bounds an idle wait.
 constexpr int kIdlePollMs = 1000;
 
-CURLM* CreateMulti() {
-  static std::once_flag global_init;
-  std::call_once(global_init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  return curl_multi_init();
-}
-
 HttpResult Failure(std::string error) {
   HttpResult result;
   result.error = std::move(error);
@@ -29,34 +24,23 @@ HttpResult Failure(std::string error) {
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(HttpClientSettings settings)
-    : settings_(settings), multi_(CreateMulti()) {
-  if (multi_ == nullptr) {
-    LogError("HTTP client: curl_multi_init failed; every request will fail");
-    return;
-  }
-  worker_ = std::thread([this] { RunWorker(); });
-}
+    : settings_(std::move(settings)), worker_([this] { RunWorker(); }) {}
 
 CurlHttpClient::~CurlHttpClient() {
-  if (multi_ == nullptr)
-    return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    Wake();
   }
-  curl_multi_wakeup(multi_);
   worker_.join();
-  curl_multi_cleanup(multi_);
+  if (multi_ != nullptr)
+    curl_.multi_cleanup(multi_);
 }
 
 RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback done) {
   const RequestId id = next_id_++;
   callbacks_.emplace(id, std::move(done));
-  if (multi_ == nullptr) {
-    Complete(id, Failure("HTTP client unavailable"));
-  } else {
-    Post({Command::Kind::kStart, id, std::move(request)});
-  }
+  Post({Command::Kind::kStart, id, std::move(request)});
   return id;
 }
 
@@ -67,8 +51,7 @@ void CurlHttpClient::Cancel(RequestId id) {
     std::lock_guard lock(mutex_);
     std::erase_if(completed_, [id](const Completion& c) { return c.id == id; });
   }
-  if (multi_ != nullptr)
-    Post({Command::Kind::kCancel, id, {}});
+  Post({Command::Kind::kCancel, id, {}});
 }
 
 void CurlHttpClient::DeliverCompletions() {
@@ -98,11 +81,27 @@ bool CurlHttpClient::WaitForCompletion(std::chrono::milliseconds timeout) {
 }
 
 void CurlHttpClient::Post(Command command) {
+  std::string refusal;
   {
     std::lock_guard lock(mutex_);
-    commands_.push_back(std::move(command));
+    if (load_error_.empty()) {
+      commands_.push_back(std::move(command));
+      // A worker still loading libcurl takes the queue as soon as it is ready.
+      Wake();
+      return;
+    }
+    refusal = load_error_;
   }
-  curl_multi_wakeup(multi_);
+  if (command.kind == Command::Kind::kStart)
+    Complete(command.id, Failure(std::move(refusal)));
+}
+
+void CurlHttpClient::Wake() {
+  if (multi_ != nullptr) {
+    curl_.multi_wakeup(multi_);
+  } else {
+    work_ready_.notify_one();
+  }
 }
 
 void CurlHttpClient::Complete(RequestId id, HttpResult result) {
@@ -113,8 +112,55 @@ void CurlHttpClient::Complete(RequestId id, HttpResult result) {
   completion_ready_.notify_all();
 }
 
+bool CurlHttpClient::SetUp() {
+  auto loaded = CurlLibrary::Open(settings_.curl_library);
+  CURLM* multi = nullptr;
+  std::string error;
+  if (auto* curl = std::get_if<CurlLibrary>(&loaded)) {
+    static std::once_flag global_init;
+    std::call_once(global_init, [curl] { curl->global_init(CURL_GLOBAL_DEFAULT); });
+    multi = curl->multi_init();
+    if (multi == nullptr)
+      error = "HTTP client unavailable";
+  } else {
+    error = std::move(std::get<std::string>(loaded));
+  }
+
+  std::deque<Command> refused;
+  {
+    std::lock_guard lock(mutex_);
+    if (multi != nullptr) {
+      curl_ = std::get<CurlLibrary>(loaded);
+      multi_ = multi;
+      return true;
+    }
+    load_error_ = error;
+    refused.swap(commands_);
+  }
+  LogError("HTTP client: " + error + "; every request will fail");
+  for (Command& command : refused) {
+    if (command.kind == Command::Kind::kStart)
+      Complete(command.id, Failure(error));
+  }
+  return false;
+}
+
 void CurlHttpClient::RunWorker() {
-  CurlHandlePool handles(multi_);
+  {
+    // Loading waits for the first request. Measured at start-up: while the dynamic loader
+    // maps libcurl's thirty-odd libraries it holds the lock that starting any thread
+    // needs, so a load begun at construction stalled the UI thread's next thread start
+    // for the whole load instead of running beside it.
+    std::unique_lock lock(mutex_);
+    work_ready_.wait(lock, [this] { return stopping_ || !commands_.empty(); });
+    if (stopping_)
+      return;
+  }
+  if (!SetUp())
+    return;
+  // Only this thread writes multi_, and it is set for good by now.
+  CURLM* const multi = multi_;
+  CurlHandlePool handles(curl_, multi);
   for (;;) {
     std::deque<Command> commands;
     {
@@ -132,15 +178,15 @@ void CurlHttpClient::RunWorker() {
     }
 
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_.multi_perform(multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_.multi_info_read(multi, &queued)) {
       if (message->msg != CURLMSG_DONE)
         continue;
       auto [id, result] = handles.Finish(message->easy_handle, message->data.result);
       Complete(id, std::move(result));
     }
-    curl_multi_poll(multi_, nullptr, 0, kIdlePollMs, nullptr);
+    curl_.multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr);
   }
 }
 

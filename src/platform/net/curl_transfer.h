@@ -3,7 +3,7 @@
 // curl's outcome into an HttpResult. The handle stays the caller's, so it can be reused
 // for the next transfer and keep its connection.
 //
-//   CurlTransfer transfer(id, easy, std::move(request), settings);
+//   CurlTransfer transfer(curl, id, easy, request, settings);
 //   HttpResult result = transfer.Finish(message->data.result);
 //
 // Threads: the network worker thread only.
@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_client_settings.h"
 
@@ -20,8 +21,10 @@ namespace platform {
 
 class CurlTransfer {
  public:
-  // `easy` must be fresh or reset; its CURLOPT_PRIVATE is set to this transfer.
-  CurlTransfer(RequestId id,
+  // `easy` must be fresh or reset; its CURLOPT_PRIVATE is set to this transfer. `curl`
+  // must outlive the transfer.
+  CurlTransfer(const CurlLibrary& curl,
+               RequestId id,
                CURL* easy,
                const HttpRequest& request,
                const HttpClientSettings& settings);
@@ -38,6 +41,7 @@ class CurlTransfer {
  private:
   static size_t OnData(char* data, size_t size, size_t count, void* self);
 
+  const CurlLibrary& curl_;
   const RequestId id_;
   CURL* const easy_;
   const std::size_t max_reply_bytes_;

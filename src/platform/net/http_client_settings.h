@@ -1,4 +1,5 @@
-// Limits of CurlHttpClient. The defaults suit a phone on a mobile network.
+// Limits of CurlHttpClient and the libcurl it loads. The defaults suit a phone on a
+// mobile network.
 //
 //   HttpClientSettings settings;
 //   settings.total_timeout = std::chrono::seconds(5);
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +23,9 @@ struct HttpClientSettings {
   // A larger reply (text or picture) fails the transfer instead of growing in memory
   // without bound. 8 MiB is far above any JSON answer or slider picture.
   std::size_t max_reply_bytes = 8 * 1024 * 1024;
+  // The shared library the worker loads: the soname of libcurl's stable ABI, found by the
+  // dynamic loader's usual search.
+  std::string curl_library = "libcurl.so.4";
 };
 
 }  // namespace platform

@@ -107,6 +107,39 @@ TEST(CurlHttpClientTest, JudgesEachKindOfReply) {
   }
 }
 
+// A libcurl that cannot be loaded fails each request, queued before the load failed or
+// started after it, with the reason; nothing crashes and every callback still runs.
+TEST(CurlHttpClientTest, UnloadableLibraryFailsEveryRequest) {
+  struct Case {
+    const char* name;
+    const char* library;
+    std::string error_part;
+  } cases[] = {
+      {"no such file", "libmatka-absent.so.4", "libmatka-absent.so.4"},
+      {"a library that is not libcurl", "libc.so.6", "libc.so.6 has no curl_global_init"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpClientSettings settings;
+    settings.curl_library = c.library;
+    CurlHttpClient http(settings);
+    std::vector<HttpResult> results;
+    http.Start({HttpMethod::kGet, "http://127.0.0.1:9/", {}},
+               [&](HttpResult r) { results.push_back(std::move(r)); });
+    ASSERT_TRUE(DeliverUntil(http, [&] { return results.size() == 1; }));
+    http.Start({HttpMethod::kPost, "http://127.0.0.1:9/api/market.php", {}},
+               [&](HttpResult r) { results.push_back(std::move(r)); });
+    ASSERT_TRUE(DeliverUntil(http, [&] { return results.size() == 2; }));
+    for (const HttpResult& result : results) {
+      EXPECT_FALSE(result.transfer_ok);
+      EXPECT_EQ(result.status, 0);
+      EXPECT_THAT(result.error, HasSubstr("the HTTP library could not be loaded: "));
+      EXPECT_THAT(result.error, HasSubstr(c.error_part));
+    }
+    EXPECT_FALSE(http.HasPending());
+  }
+}
+
 // A port that nobody listens on fails the transfer with curl's reason and no status.
 TEST(CurlHttpClientTest, RefusedConnectionFailsTheTransfer) {
   std::string url;
