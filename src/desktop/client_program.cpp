@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/app_font_set.h"
 #include "desktop/client_app.h"
 #include "desktop/client_settings.h"
 #include "desktop/demo_server.h"
@@ -140,6 +141,7 @@ int RunClientProgram(int argc, char** argv) {
     platform::LogInfo("Demo server at " + demo->api_url());
   }
 
+  UseAppFontSet(AppFontFiles());
   QApplication qt(argc, argv);
   ApplyTheme(qt);
 

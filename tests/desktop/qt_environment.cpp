@@ -1,9 +1,11 @@
 // One QApplication for the whole test program, on the off-screen platform, with the
-// app's theme, so renderer tests draw exactly as the app does but without a display.
+// app's font set and theme, so renderer tests draw exactly as the app does but without a
+// display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "desktop/app_font_set.h"
 #include "desktop/theme.h"
 
 namespace {
@@ -12,6 +14,7 @@ class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    desktop::UseAppFontSet(desktop::AppFontFiles());
     static int argc = 1;
     static char name[] = "desktop_tests";
     static char* argv[] = {name, nullptr};
