@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QString>
+
 #include <set>
 #include <system_error>
 
@@ -13,27 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string XmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out.push_back(c);
-    }
-  }
-  return out;
+std::string XmlEscaped(const fs::path& path) {
+  return QString::fromStdString(path.string()).toHtmlEscaped().toStdString();
 }
 
 // The settings of Debian's default configuration (conf.d: hinting slight, antialiasing,
