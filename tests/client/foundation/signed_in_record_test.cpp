@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "client/foundation/store_keys.h"
 #include "client/foundation/wallet.h"
 #include "platform/prefs/prefs.h"
@@ -67,6 +72,58 @@ TEST_F(SignedInRecordTest, WritesEveryKeyAndTheBalances) {
   EXPECT_EQ(wallet_.GetWinWallet(), 20.5f);
   EXPECT_EQ(wallet_.GetUnclearWallet(), 3);
   EXPECT_EQ(wallet_.GetBetAmount(), 150);
+}
+
+// The record as stored, key by key with its type, from a reply that fills every field: the
+// keys are spelt as the stored file has them ("Depostielimit", "whatapp", "Userid") and
+// nothing else is written ("email", "status" and "message" stay out).
+TEST_F(SignedInRecordTest, StoresExactlyTheDocumentedKeysAndTypes) {
+  AllResonseData reply = AccountReply();
+  reply.image = "img-9.png";
+  reply.email = "asha@example.com";
+  reply.marquee = "Welcome to the lobby";
+  reply.promocode = "PROMO1";
+  reply.telegram = "@operator";
+  reply.holderupi = "Asha U";
+  reply.account = "123456789012";
+  reply.holderbank = "Asha B";
+  reply.ifsccode = "SBIN0001234";
+  reply.bankname = "State Bank";
+  reply.message = "Login successful";
+  platform::Prefs prefs(dir_.FilePath("prefs.json"));
+  WriteSignedInRecord(reply, SignInKind::kAccount, prefs, clock_, wallet_);
+
+  using Value = platform::PrefsValue;
+  std::vector<platform::PrefsEntry> expected = {
+      {"Token", Value(std::string("tok-account-1"))},
+      {"TokenSavedTime", Value(std::string("2024-05-01T10:20:30.1234567+05:30"))},
+      {"whatapp", Value(std::string("919876543210"))},
+      {"telegram", Value(std::string("@operator"))},
+      {"NewProfileImage", Value(std::string("img-9.png"))},
+      {"UserName", Value(std::string("Asha"))},
+      {"Userid", Value(std::string("77"))},
+      {"promocode", Value(std::string("PROMO1"))},
+      {"friends", Value(std::string("4"))},
+      {"Depostielimit", Value(100.5f)},
+      {"withlimit", Value(std::int32_t{500})},
+      {"marquee", Value(std::string("Welcome to the lobby"))},
+      {"upiid", Value(std::string("asha@upi"))},
+      {"holderupi", Value(std::string("Asha U"))},
+      {"account", Value(std::string("123456789012"))},
+      {"holderbank", Value(std::string("Asha B"))},
+      {"ifsccode", Value(std::string("SBIN0001234"))},
+      {"bankname", Value(std::string("State Bank"))},
+      {"mobile", Value(std::string("9876543210"))},
+      {"start", Value(std::int32_t{10})},
+      {"end", Value(std::int32_t{12})},
+  };
+  std::vector<platform::PrefsEntry> stored = prefs.Snapshot();
+  auto by_key = [](const platform::PrefsEntry& a, const platform::PrefsEntry& b) {
+    return a.key < b.key;
+  };
+  std::sort(expected.begin(), expected.end(), by_key);
+  std::sort(stored.begin(), stored.end(), by_key);
+  EXPECT_EQ(stored, expected);
 }
 
 // A guest sign-in after an account sign-in keeps "start" and "end"; on a fresh install they
