@@ -77,8 +77,10 @@ platform::Task Login::ValidateTokenCoroutine(std::string token) {
     ShowBriefly(*w_.LoginError, "Token is invalid. Please log in again.");
     co_return;
   }
-  SignIn(*reply, SignInKind::kAccount);
+  // Written before the Lobby is loaded: loading replaces the screen within the call, so a
+  // text set afterwards would land on a screen no one sees any more.
   w_.LoginError->SetText("Watting For Login");
+  SignIn(*reply, SignInKind::kAccount);
 }
 
 }  // namespace client

@@ -53,6 +53,8 @@ class LoginHarness {
     f.screens.Register("Lobby", [this](platform::ui::Screen&) {
       if (w.MessageText != nullptr)
         message_at_lobby = w.MessageText->text();
+      if (w.LoginError != nullptr)
+        error_at_lobby = w.LoginError->text();
     });
     platform::Log::Instance().AddSink(log);
   }
@@ -125,6 +127,7 @@ class LoginHarness {
   LoginWidgets w;
   Login* login = nullptr;
   std::string message_at_lobby;
+  std::string error_at_lobby;
   std::shared_ptr<platform::MemorySink> log = std::make_shared<platform::MemorySink>();
 };
 

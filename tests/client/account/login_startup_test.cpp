@@ -118,7 +118,8 @@ TEST_F(LoginStartupTest, RefusedTokenIsTriedAgainAtTheNextStart) {
 }
 
 // A validation answered after 3 s still signs in: the panel is already shown, then the
-// record is refreshed with a new time and the Lobby opens.
+// record is refreshed with a new time, the second line reads "Watting For Login" and the
+// Lobby opens.
 TEST_F(LoginStartupTest, LateAcceptedValidationStillOpensTheLobby) {
   StoreToken(kStored, 20 * 3600);
   const std::string old_time = f.prefs.GetString(keys::kTokenSavedTime);
@@ -128,6 +129,7 @@ TEST_F(LoginStartupTest, LateAcceptedValidationStillOpensTheLobby) {
   EXPECT_FALSE(w.LondingPanel->active());
   Reply(200, SignInReply(1, "renewed-token-0002"));
   EXPECT_TRUE(OnLobby());
+  EXPECT_EQ(error_at_lobby, "Watting For Login");
   EXPECT_EQ(f.prefs.GetString(keys::kToken), "renewed-token-0002");
   EXPECT_EQ(f.prefs.GetString(keys::kTokenSavedTime), platform::FormatIso8601(f.clock.LocalNow()));
   EXPECT_NE(f.prefs.GetString(keys::kTokenSavedTime), old_time);
