@@ -110,6 +110,14 @@ class LoginHarness {
     return f.http.sent().size() > k && f.http.sent()[k].request.url.ends_with(endpoint);
   }
 
+  // Whether some log line reads exactly `line`.
+  bool LoggedLine(std::string_view line) const {
+    for (const auto& logged : log->LinesSince(0)) {
+      if (logged.text == line)
+        return true;
+    }
+    return false;
+  }
   // Whether some log line contains `text`.
   bool Logged(std::string_view text) const {
     for (const auto& line : log->LinesSince(0)) {

@@ -98,15 +98,18 @@ TEST_F(LoginPasswordTest, ServerAnswersDecideWhatShowsAndWhatIsStored) {
     platform::HttpResult reply;
     const char* shown;
     bool cleared_after_3s;
+    const char* logged;
   } cases[] = {
       {"refused", ScriptedHttpClient::Reply(200, SignInReply(0, "", 0, 0, "Wrong password")),
-       "Wrong password", true},
-      {"empty array", ScriptedHttpClient::Reply(200, "[]"), "Invalid response format", true},
-      {"no content", ScriptedHttpClient::Reply(204, ""), "Invalid username or password", true},
+       "Wrong password", true, nullptr},
+      {"empty array", ScriptedHttpClient::Reply(200, "[]"), "Invalid response format", true,
+       "Response: []"},
+      {"no content", ScriptedHttpClient::Reply(204, "denied"), "Invalid username or password",
+       true, "Login failed: denied"},
       {"server error", ScriptedHttpClient::Reply(500, "<html>"),
-       "Network error. Please try again later.", false},
+       "Network error. Please try again later.", false, "Network error: HTTP status 500"},
       {"no connection", ScriptedHttpClient::Failure("Connection refused"),
-       "Network error. Please try again later.", false},
+       "Network error. Please try again later.", false, "Network error: Connection refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,6 +122,9 @@ TEST_F(LoginPasswordTest, ServerAnswersDecideWhatShowsAndWhatIsStored) {
     t.f.http.AnswerOldest(c.reply);
     t.f.Advance(0.1);
     EXPECT_EQ(t.Message(), c.shown);
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(t.LoggedLine(c.logged));
+    }
     t.f.Advance(3);
     EXPECT_EQ(t.Message(), c.cleared_after_3s ? "" : c.shown);
     EXPECT_FALSE(t.OnLobby());

@@ -64,8 +64,8 @@ TEST_F(LoginStartupTest, StoredTokenAgeDecidesValidationOnTheTimeLine) {
   }
 }
 
-// Each failed validation shows its text on its line; all but the network error clear after
-// 3 s, and none removes the token.
+// Each failed validation shows its text on its line and logs its own line; all but the
+// network error clear after 3 s, and none removes the token.
 TEST_F(LoginStartupTest, FailedValidationShowsItsMessageAndKeepsTheToken) {
   struct Case {
     const char* name;
@@ -73,17 +73,21 @@ TEST_F(LoginStartupTest, FailedValidationShowsItsMessageAndKeepsTheToken) {
     std::string message_text;
     std::string login_error;
     bool clears;
+    std::string logged;
   } cases[] = {
       {"refused token", ScriptedHttpClient::Reply(200, SignInReply(0, "")), "",
-       "Token is invalid. Please log in again.", true},
-      {"empty array", ScriptedHttpClient::Reply(200, "[]"), "", "Invalid response format", true},
+       "Token is invalid. Please log in again.", true, "Token is invalid. Please log in again."},
+      {"empty array", ScriptedHttpClient::Reply(200, "[]"), "", "Invalid response format", true,
+       "Invalid response format or empty response"},
       {"one object, not an array", ScriptedHttpClient::Reply(200, R"({"status":1})"), "",
-       "Invalid response format", true},
-      {"another status", ScriptedHttpClient::Reply(204, ""), "", "Token validation failed", true},
+       "Invalid response format", true, R"(Token validation response: {"status":1})"},
+      {"another status", ScriptedHttpClient::Reply(204, "no content"), "",
+       "Token validation failed", true, "Token validation failed: no content"},
       {"server error", ScriptedHttpClient::Reply(500, "oops"),
-       "Network error. Please try again later.", "", false},
+       "Network error. Please try again later.", "", false, "Network error: HTTP status 500"},
       {"no connection", ScriptedHttpClient::Failure("Couldn't connect to server"),
-       "Network error. Please try again later.", "", false},
+       "Network error. Please try again later.", "", false,
+       "Network error: Couldn't connect to server"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +99,7 @@ TEST_F(LoginStartupTest, FailedValidationShowsItsMessageAndKeepsTheToken) {
     t.f.Advance(0.5);
     EXPECT_EQ(t.Message(), c.message_text);
     EXPECT_EQ(t.Error(), c.login_error);
+    EXPECT_TRUE(t.LoggedLine(c.logged));
     t.f.Advance(3);
     EXPECT_EQ(t.Message(), c.clears ? "" : c.message_text);
     EXPECT_EQ(t.Error(), "");
