@@ -60,7 +60,8 @@ TEST_F(CountimerTest, PassedTimeIsBlackAtOnceWithoutExpiry) {
   EXPECT_EQ(f_.CountLogged("Timer expired."), 0);
 }
 
-// Unreadable or short texts start no countdown for that time; the other one still runs.
+// Unreadable or short texts start no countdown for that time; the other one still runs; a
+// missing time text starts none.
 TEST_F(CountimerTest, BadTimeTexts) {
   struct Case {
     const char* name;
@@ -79,6 +80,14 @@ TEST_F(CountimerTest, BadTimeTexts) {
     EXPECT_EQ(end_.text(), c.end) << c.name;
   }
   EXPECT_EQ(f_.CountLogged("Invalid time format: " + platform::ParseTimeOfDay("ab:cd").error), 1);
+
+  // A row without its time text warns and leaves both countdown texts as they were.
+  startt_.SetText("--");
+  Countimer unassigned(f_.loop, f_.clock, nullptr, &startt_, &end_);
+  unassigned.Start();
+  f_.Advance(3);
+  EXPECT_EQ(f_.CountLogged("myText is not assigned!"), 1);
+  EXPECT_EQ(startt_.text(), "--");
 }
 
 // A changed device clock shows at the next tick.

@@ -66,7 +66,7 @@ TEST(MarketGetTest, BuildsBothListsInServerOrder) {
 }
 
 // "[]" clears both lists; a refused transfer keeps lists and cache; a body that is no
-// array replaces the cache but leaves the lists as they were.
+// array replaces the cache but leaves the lists as they were; accepted bodies are logged.
 TEST(MarketGetTest, ReloadOutcomes) {
   LobbyFixture f;
   const std::string first = LobbyFixture::Markets({{1, "Alpha", "11:00", "21:00"}});
@@ -90,6 +90,10 @@ TEST(MarketGetTest, ReloadOutcomes) {
   EXPECT_EQ(f.state.MarketsData, "[]");
   EXPECT_EQ(list.RowCount(), 0u);
   EXPECT_EQ(charts.RowCount(), 0u);
+  // Every body that passed the test is logged after the list's own prefix.
+  EXPECT_EQ(f.CountLogged("market : not json"), 1);
+  EXPECT_EQ(f.CountLogged("market : []"), 1);
+  EXPECT_EQ(f.CountLogged("market : oops"), 0);
 }
 
 // The market request is an empty form, without a token field.
