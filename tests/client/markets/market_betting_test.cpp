@@ -56,6 +56,9 @@ TEST_F(MarketBettingTest, OpenHalfRefusedAfterOpenTimeCloseHalfAccepted) {
   EXPECT_EQ(f_.state.MarketType, 2);
   EXPECT_EQ(f_.state.openclose, 2);
   EXPECT_EQ(f_.LabelAt("Marketname4").text(), "Alpha  (Close)");
+  EXPECT_EQ(f_.CountLogged("SelectMarketl1"), 2);
+  EXPECT_EQ(f_.CountLogged("Market Closed"), 1);
+  EXPECT_EQ(f_.CountLogged("Market half open"), 1);
 }
 
 // A half whose time has passed or cannot be read is refused; the menu stays closed.
@@ -82,6 +85,7 @@ TEST_F(MarketBettingTest, CloseHalfHidesOpenOnlyGames) {
   Enter(4, "OpenMaketOpen");
   EXPECT_EQ(HiddenCodes(), (std::set<int>{25}));  // position 24: not the "start" market
   EXPECT_EQ(f_.LabelAt("Marketname4").text(), "Delta  (Open)");
+  EXPECT_EQ(f_.CountLogged("market full open"), 1);
 }
 
 // The 25th menu row is offered only on the open half of the market stored as "start".
