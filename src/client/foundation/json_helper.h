@@ -3,7 +3,7 @@
 // reads and writes the same {"Items":[...]} shape directly, without the enclosing step.
 //
 //   std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(body);
-//   std::string slip = JsonHelper1::ToJson(lines, Indent::kNone);
+//   std::string slip = JsonHelper1::ToJson(lines, /*prettyPrint=*/false);
 #pragma once
 
 #include <span>
