@@ -52,12 +52,14 @@ TEST_F(LoginRecoveryTest, GuestFailuresShowOnTheSecondLine) {
     const char* name;
     platform::HttpResult reply;
     const char* error;
+    const char* logged;
   } cases[] = {
       {"no connection", ScriptedHttpClient::Failure("timeout"),
-       "Network error. Please try again later."},
-      {"no content", ScriptedHttpClient::Reply(204, ""), "Invalid username or password"},
-      {"refused", ScriptedHttpClient::Reply(200, SignInReply(0, "")), ""},
-      {"empty array", ScriptedHttpClient::Reply(200, "[]"), ""},
+       "Network error. Please try again later.", "Network error: timeout"},
+      {"no content", ScriptedHttpClient::Reply(204, "busy"), "Invalid username or password",
+       "Login failed: busy"},
+      {"refused", ScriptedHttpClient::Reply(200, SignInReply(0, "")), "", "playasguest0"},
+      {"empty array", ScriptedHttpClient::Reply(200, "[]"), "", "Response: []"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,6 +70,7 @@ TEST_F(LoginRecoveryTest, GuestFailuresShowOnTheSecondLine) {
     t.f.Advance(0.1);
     EXPECT_EQ(t.Error(), c.error);
     EXPECT_EQ(t.Message(), "");
+    EXPECT_TRUE(t.LoggedLine(c.logged));
     t.f.Advance(3);
     EXPECT_EQ(t.Error(), "");
     EXPECT_FALSE(t.OnLobby());

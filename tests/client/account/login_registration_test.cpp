@@ -149,6 +149,54 @@ TEST_F(LoginRegistrationTest, ConfirmWithoutPushTokenSendsNothing) {
   EXPECT_TRUE(Logged("Failed to get Firebase token"));
 }
 
+// Failures of either step show on the main line for 3 seconds, the network error too, and
+// log their own line; nothing is stored.
+TEST(LoginRegistrationFailureTest, EachStepReportsItsFailuresForThreeSeconds) {
+  enum class Step { kRequestCode, kConfirmCode };
+  struct Case {
+    const char* name;
+    Step step;
+    platform::HttpResult reply;
+    const char* shown;
+    const char* logged;
+  } cases[] = {
+      {"code request, no connection", Step::kRequestCode, ScriptedHttpClient::Failure("timeout"),
+       "Network error. Please try again later.", "Network error: timeout"},
+      {"code request, other status", Step::kRequestCode, ScriptedHttpClient::Reply(204, "busy"),
+       "Invalid username or password", "Login failed: busy"},
+      {"confirm, no connection", Step::kConfirmCode, ScriptedHttpClient::Failure("timeout"),
+       "Network error. Please try again later.", "Network error: timeout"},
+      {"confirm, other status", Step::kConfirmCode, ScriptedHttpClient::Reply(204, "busy"),
+       "Invalid username or password", "Login failed: busy"},
+      {"confirm, empty array", Step::kConfirmCode, ScriptedHttpClient::Reply(200, "[]"),
+       "Invalid response format", "Invalid response format or empty response"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoginHarness t;
+    t.OpenSignInPanel();
+    LoginHarness::Tap(t.w.OpenRegisterPanel);
+    LoginHarness::Type(t.w.UsermobileReg, "9123456780");
+    LoginHarness::Type(t.w.UserPasswordReg, "longpass1");
+    LoginHarness::Tap(t.w.RegsiterOtpSend);
+    if (c.step == Step::kConfirmCode) {
+      t.Reply(200, kCodeSent);
+      t.f.Advance(31);  // past the resend countdown, which writes the same line
+      LoginHarness::Type(t.w.UserOtpReg, "482913");
+      LoginHarness::Tap(t.w.RegsiterEnterOtp);
+      t.f.loop.Tick(0);  // the push token arrives and the code goes out
+    }
+    t.f.http.AnswerOldest(c.reply);
+    t.f.Advance(0.1);
+    EXPECT_EQ(t.Message(), c.shown);
+    EXPECT_TRUE(t.LoggedLine(c.logged));
+    t.f.Advance(3);
+    EXPECT_EQ(t.Message(), "");
+    EXPECT_FALSE(t.OnLobby());
+    EXPECT_FALSE(t.f.prefs.HasKey(keys::kToken));
+  }
+}
+
 // A refused code changes nothing: no message of its own, no record, still on Login.
 TEST_F(LoginRegistrationTest, RefusedCodeLeavesThePanelAsItWas) {
   RequestCode();
