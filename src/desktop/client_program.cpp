@@ -18,7 +18,7 @@
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
 #include "desktop/qt_renderer.h"
-#include "desktop/recording_http_client.h"
+#include "platform/net/recording_http_client.h"
 #include "desktop/theme.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/local_push_messaging.h"
@@ -61,8 +61,8 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   platform::FixedNotificationPermission permission(true, kPackageName);
   const DeviceServices devices{&opener, &push, &permission};
   platform::CurlHttpClient curl;
-  std::vector<SentRequest> sent;
-  RecordingHttpClient http(curl, settings.urls.api_url, sent);
+  std::vector<platform::SentRequest> sent;
+  platform::RecordingHttpClient http(curl, settings.urls.api_url, sent);
   QWidget viewport;
   viewport.resize(kPhoneWidth, kPhoneHeight);
   viewport.show();  // off screen: lays the widgets out so screenshots are complete

@@ -20,7 +20,7 @@
 
 #include "desktop/client_app.h"
 #include "desktop/client_settings.h"
-#include "desktop/recording_http_client.h"
+#include "platform/net/recording_http_client.h"
 #include "platform/log/memory_sink.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/ui/node.h"
@@ -40,7 +40,7 @@ struct DriverServices {
   // Blocks up to the given time until a network reply may be waiting.
   std::function<void(std::chrono::milliseconds)> wait_for_network;
   std::shared_ptr<platform::MemorySink> log;
-  const std::vector<SentRequest>* requests = nullptr;
+  const std::vector<platform::SentRequest>* requests = nullptr;
   QtRenderer* renderer = nullptr;
 };
 

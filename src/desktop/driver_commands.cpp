@@ -253,7 +253,7 @@ std::string Driver::RunRequests(const Command&) {
   const std::string token = app_->prefs().GetString(client::keys::kToken);
   return OkReply([&](JsonWriter& w) {
     w.Key("requests").BeginArray();
-    for (const SentRequest& sent : *services_.requests) {
+    for (const platform::SentRequest& sent : *services_.requests) {
       w.BeginObject();
       w.Key("method").String(sent.method == platform::HttpMethod::kGet ? "GET" : "POST");
       w.Key("endpoint").String(sent.endpoint);

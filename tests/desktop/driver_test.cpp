@@ -32,8 +32,8 @@ class DriverTest : public testing::Test {
   platform::TempDir dir_;
   platform::ManualClock clock_;
   test_support::ScriptedHttpClient http_;
-  std::vector<SentRequest> sent_;
-  RecordingHttpClient recording_;
+  std::vector<platform::SentRequest> sent_;
+  platform::RecordingHttpClient recording_;
   std::shared_ptr<platform::MemorySink> log_ = std::make_shared<platform::MemorySink>();
   std::unique_ptr<Driver> driver_;
 };

@@ -14,6 +14,7 @@
 #include "client/foundation/signed_in_record.h"
 #include "platform/json/decode.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/recording_http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/frame_loop.h"
@@ -50,24 +51,6 @@ struct HistoryPage {
   std::vector<HistoryLine> MarketdataHistroy;
 };
 MATKA_JSON_FIELDS(HistoryPage, status, MarketdataHistroy)
-
-// Passes requests on to the real client and keeps the ones sent, fields in order.
-class RecordingClient : public platform::HttpClient {
- public:
-  explicit RecordingClient(platform::HttpClient& inner) : inner_(inner) {}
-  platform::RequestId Start(platform::HttpRequest request, platform::HttpCallback done) override {
-    sent.push_back(request);
-    return inner_.Start(std::move(request), std::move(done));
-  }
-  void Cancel(platform::RequestId id) override { inner_.Cancel(id); }
-  void DeliverCompletions() override { inner_.DeliverCompletions(); }
-  bool HasPending() const override { return inner_.HasPending(); }
-
-  std::vector<platform::HttpRequest> sent;
-
- private:
-  platform::HttpClient& inner_;
-};
 
 class MainGameBetsTest : public ::testing::Test {
  protected:
@@ -165,13 +148,14 @@ class MainGameBetsTest : public ::testing::Test {
     ASSERT_TRUE(RunUntil([this] { return !Betting().bet_in_flight(); }));
   }
 
-  const platform::HttpRequest& LastBet() {
-    const auto bet = std::find_if(recorder_.sent.rbegin(), recorder_.sent.rend(),
-                                  [](const auto& r) { return r.url.ends_with("betplace.php"); });
-    EXPECT_NE(bet, recorder_.sent.rend());
+  const platform::SentRequest& LastBet() {
+    const auto bet = std::find_if(sent_.rbegin(), sent_.rend(), [](const auto& r) {
+      return r.endpoint.ends_with("/betplace.php");
+    });
+    EXPECT_NE(bet, sent_.rend());
     return *bet;
   }
-  static std::vector<std::pair<std::string, std::string>> Fields(const platform::HttpRequest& r) {
+  static std::vector<std::pair<std::string, std::string>> Fields(const platform::SentRequest& r) {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const auto& field : r.fields)
       fields.emplace_back(field.name, field.value);
@@ -186,7 +170,8 @@ class MainGameBetsTest : public ::testing::Test {
   platform::TempDir dir_;
   platform::Prefs prefs_{dir_.FilePath("prefs.json")};
   platform::CurlHttpClient curl_;
-  RecordingClient recorder_{curl_};
+  std::vector<platform::SentRequest> sent_;
+  platform::RecordingHttpClient recorder_{curl_, "", sent_};
   platform::FrameLoop loop_{recorder_};
   platform::ManualClock clock_{*platform::ParseIso8601(kNow)};
   platform::ui::ScreenHost screens_{loop_};

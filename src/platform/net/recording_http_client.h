@@ -1,5 +1,6 @@
 // An HttpClient that passes every request on to another and keeps a copy of what was
-// sent (method, endpoint name, form fields in order) for the driver's "requests" command.
+// sent (method, endpoint name, form fields in order): the driver's "requests" command and
+// tests that check what went over the wire read it.
 //
 //   RecordingHttpClient http(curl, settings.urls.api_url, sent);
 //   loop = std::make_unique<FrameLoop>(http);
@@ -12,30 +13,29 @@
 
 #include "platform/net/http_client.h"
 
-namespace desktop {
+namespace platform {
 
 struct SentRequest {
-  platform::HttpMethod method = platform::HttpMethod::kPost;
+  HttpMethod method = HttpMethod::kPost;
   // The name after the API base ("loginpass.php"), or the whole URL for other addresses.
   std::string endpoint;
-  std::vector<platform::FormField> fields;
+  std::vector<FormField> fields;
 };
 
-class RecordingHttpClient : public platform::HttpClient {
+class RecordingHttpClient : public HttpClient {
  public:
   // `sent` outlives this client (the driver keeps it across restarts).
-  RecordingHttpClient(platform::HttpClient& inner, std::string api_url,
-                      std::vector<SentRequest>& sent);
+  RecordingHttpClient(HttpClient& inner, std::string api_url, std::vector<SentRequest>& sent);
 
-  platform::RequestId Start(platform::HttpRequest request, platform::HttpCallback done) override;
-  void Cancel(platform::RequestId id) override { inner_.Cancel(id); }
+  RequestId Start(HttpRequest request, HttpCallback done) override;
+  void Cancel(RequestId id) override { inner_.Cancel(id); }
   void DeliverCompletions() override { inner_.DeliverCompletions(); }
   bool HasPending() const override { return inner_.HasPending(); }
 
  private:
-  platform::HttpClient& inner_;
+  HttpClient& inner_;
   std::string api_url_;
   std::vector<SentRequest>& sent_;
 };
 
-}  // namespace desktop
+}  // namespace platform
