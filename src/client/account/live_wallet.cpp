@@ -1,4 +1,5 @@
 #include "client/account/live_wallet.h"
+#include "client/foundation/decimal_text.h"
 
 #include <utility>
 
@@ -98,13 +99,13 @@ void LiveWallet::ShowLiveBets(const BetInfoq& bets) {
   if (widgets_.Model != nullptr)
     widgets_.Model->SetActive(true);
   if (widgets_.BetText != nullptr)
-    widgets_.BetText->SetText(BalanceText(bets.total_bet));
+    widgets_.BetText->SetText(DecimalText(bets.total_bet));
   if (widgets_.WinText != nullptr)
-    widgets_.WinText->SetText(BalanceText(bets.total_win));
+    widgets_.WinText->SetText(DecimalText(bets.total_win));
   if (widgets_.MatketName != nullptr)
     widgets_.MatketName->SetText(bets.market_name);
   if (widgets_.ProfitText != nullptr) {
-    widgets_.ProfitText->SetText(BalanceText(bets.total_win - bets.total_bet));
+    widgets_.ProfitText->SetText(DecimalText(bets.total_win - bets.total_bet));
   }
 }
 

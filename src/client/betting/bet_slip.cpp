@@ -130,14 +130,4 @@ std::string MarketCountText(std::span<const int> codes) {
   return text;
 }
 
-std::string AmountText(float amount) {
-  char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
-  if (error != std::errc()) {
-    return "0";
-  }
-  return std::string(buffer, end);
-}
-
 }  // namespace client

@@ -78,7 +78,5 @@ std::optional<int> MarketHalfCode(int market, int half);
 // The codes in decimal, joined by "," without spaces: "31,52".
 std::string MarketCountText(std::span<const int> codes);
 
-// An amount in plain decimal, as few digits as read back the same: "100", "12.5".
-std::string AmountText(float amount);
 
 }  // namespace client

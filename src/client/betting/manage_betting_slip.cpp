@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/betting/bet_slip.h"
+#include "client/foundation/decimal_text.h"
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/exchange.h"
@@ -88,7 +89,7 @@ void ManageBettingPanel::ViewShowAmount() {
     betamount_ = betting.TotalPointAmount;
   const std::int32_t total = RoundedTotal(betamount_, count);
   platform::LogInfo(std::to_string(total) + "Total amount" + std::to_string(count) +
-                    "betting amount" + AmountText(betamount_));
+                    "betting amount" + DecimalText(betamount_));
   SetText(widgets_.grid.TotalPoint1, std::to_string(total));
   SetText(widgets_.digits.TotalPoint2, std::to_string(total));
   SetText(widgets_.grid.TotalMarket1, std::to_string(count));
@@ -125,7 +126,7 @@ void ManageBettingPanel::showArraybet() {
     return;
   }
   SetText(widgets_.preview.TotalBirds1, std::to_string(preview.rows.size()));
-  SetText(widgets_.grid.TotalPoint1, AmountText(betamount_));
+  SetText(widgets_.grid.TotalPoint1, DecimalText(betamount_));
   if (widgets_.preview.BetArrayPanel != nullptr)
     widgets_.preview.BetArrayPanel->SetActive(true);
 }
@@ -150,7 +151,7 @@ void ManageBettingPanel::betdata() {
     return;
   }
   betamount_ *= static_cast<float>(context_.state.betting.AddMarketbett.size());
-  platform::LogInfo(AmountText(wallet));
+  platform::LogInfo(DecimalText(wallet));
   tasks().Start(BetApi());
 }
 
@@ -179,13 +180,13 @@ platform::Task ManageBettingPanel::BetApi() {
   platform::LogInfo(std::to_string(state.betting.second) + "CP Samgam");
   platform::LogInfo(market_count + "result");
   platform::LogInfo(std::to_string(state.SelectMarketl) + " market");
-  platform::LogInfo(AmountText(betamount_) + "betamount");
+  platform::LogInfo(DecimalText(betamount_) + "betamount");
   platform::LogInfo("arrayFromList " + lines);
 
   ServerApi api(context_.urls.api_url, context_.prefs);
   platform::HttpRequest request = api.Build(
       endpoint::kBetPlace, {std::to_string(state.betting.second), lines, market_count,
-                            std::to_string(state.SelectMarketl), AmountText(betamount_),
+                            std::to_string(state.SelectMarketl), DecimalText(betamount_),
                             std::to_string(state.betting.ANkNUmber),
                             std::to_string(OpenClosee_ != 0 ? OpenClosee_ : state.openclose)});
   platform::HttpResult result = co_await platform::Send(std::move(request));

@@ -1,6 +1,7 @@
 #include "client/foundation/user_data_manager.h"
 
-#include <charconv>
+#include "client/foundation/decimal_text.h"
+
 #include <utility>
 
 #include "client/foundation/exchange.h"
@@ -23,18 +24,6 @@ constexpr char kLoginScreen[] = "Login";
 constexpr char kRupee[] = "\u20b9";
 
 }  // namespace
-
-std::string BalanceText(float value) {
-  // Fixed notation keeps large balances out of exponent form; the shortest form that
-  // reads back as the same float drops trailing zeros.
-  char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (error != std::errc())
-    return "0";
-  std::string text(buffer, end);
-  return text == "-0" ? "0" : text;
-}
 
 UserDataManager::UserDataManager(platform::ui::Screen& screen,
                                  AppContext& context,
@@ -104,16 +93,16 @@ void UserDataManager::SetLabel(std::string_view name, std::string text) {
 
 void UserDataManager::UserDataUpdateView() {
   const Wallet& wallet = context_.state.wallet;
-  const std::string deposit = BalanceText(wallet.GetDepositWallet());
-  const std::string unclear = BalanceText(wallet.GetUnclearWallet());
+  const std::string deposit = DecimalText(wallet.GetDepositWallet());
+  const std::string unclear = DecimalText(wallet.GetUnclearWallet());
   SetLabel("MainWalletaddfundsPanel", kRupee + deposit);
-  SetLabel("HomeMainWallet", BalanceText(wallet.GetDepositWallet() + wallet.GetWinWallet()));
+  SetLabel("HomeMainWallet", DecimalText(wallet.GetDepositWallet() + wallet.GetWinWallet()));
   for (std::string_view name :
        {"HomeBetWallet1", "HomeBetWallet2", "GharaWallet1", "VantreloBettinePanel"}) {
     SetLabel(name, deposit);
   }
-  SetLabel("HomeLiveWallet", BalanceText(wallet.GetBetAmount()));
-  SetLabel("WinWalletaddfundsPanel", kRupee + BalanceText(wallet.GetWinWallet()));
+  SetLabel("HomeLiveWallet", DecimalText(wallet.GetBetAmount()));
+  SetLabel("WinWalletaddfundsPanel", kRupee + DecimalText(wallet.GetWinWallet()));
   SetLabel("HomeUnclearWallet", unclear);
   SetLabel("TranUnclearWallet", unclear);
   SetLabel("SildUserName", context_.prefs.GetString(keys::kUserName));

@@ -35,10 +35,6 @@ struct walletdataApi {
 };
 MATKA_JSON_FIELDS(walletdataApi, status, wallet, WinAmount, UnclearWallet, betamount, message)
 
-// A balance as the Lobby shows it: decimal, no thousands separators, no trailing zeros
-// (1500, 12.5, -150).
-std::string BalanceText(float value);
-
 class UserDataManager : public platform::ui::Component {
  public:
   UserDataManager(platform::ui::Screen& screen, AppContext& context, MessageBannerWidgets banner);

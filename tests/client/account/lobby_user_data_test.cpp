@@ -7,17 +7,6 @@
 namespace client {
 namespace {
 
-// Balances as the Lobby shows them: no thousands separators, no trailing zeros.
-TEST(BalanceTextTest, PlainDecimal) {
-  struct Case {
-    float value;
-    const char* expected;
-  } cases[] = {{1500, "1500"}, {12.5f, "12.5"}, {20.5f, "20.5"},     {-150, "-150"},
-               {0, "0"},       {0.1f, "0.1"},   {1000000, "1000000"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(BalanceText(c.value), c.expected) << c.value;
-}
-
 class LobbyUserDataTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,4 +1,5 @@
 #include "client/betting/bet_slip.h"
+#include "client/foundation/decimal_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,9 +106,9 @@ TEST(BetSlipTest, RequestTexts) {
   EXPECT_EQ(MarketHalfCode(999999999, 1), std::nullopt);
   EXPECT_EQ(MarketCountText(std::vector<int>{31, 52}), "31,52");
   EXPECT_EQ(MarketCountText(std::vector<int>{}), "");
-  EXPECT_EQ(AmountText(100), "100");
-  EXPECT_EQ(AmountText(12.5f), "12.5");
-  EXPECT_EQ(AmountText(15000000), "15000000");
+  EXPECT_EQ(DecimalText(100), "100");
+  EXPECT_EQ(DecimalText(12.5f), "12.5");
+  EXPECT_EQ(DecimalText(15000000), "15000000");
 }
 
 // A generated bet (game 7, ank 0, 10 points) stakes the points on every number per market-half.

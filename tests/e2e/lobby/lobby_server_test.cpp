@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "client/foundation/exchange.h"
+#include "client/foundation/decimal_text.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/replies.h"
 #include "client/foundation/signed_in_record.h"
@@ -96,8 +97,8 @@ TEST_F(LobbyServerTest, SignInLobbyMarketEntryAndLogout) {
     return markets->RowCount() > 0 && menu->RowCount() > 0 && !loop_.http().HasPending();
   }));
   EXPECT_EQ(At<platform::ui::Label>("HomeMainWallet")->text(),
-            BalanceText(balances[0].wallet + balances[0].WinAmount));
-  EXPECT_EQ(At<platform::ui::Label>("HomeBetWallet1")->text(), BalanceText(balances[0].wallet));
+            DecimalText(balances[0].wallet + balances[0].WinAmount));
+  EXPECT_EQ(At<platform::ui::Label>("HomeBetWallet1")->text(), DecimalText(balances[0].wallet));
   EXPECT_EQ(At<platform::ui::Label>("SildUseMobile")->text(), kDemoMobile);
 
   const auto cached = JsonHelper::FromJson<Marketdata>(state_.MarketsData);
