@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "platform/ui/widget_builders.h"
+
 namespace client {
 
 namespace {
 
+using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::Label;
@@ -13,22 +16,13 @@ using platform::ui::LayoutHints;
 using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Picture;
-
-template <typename T>
-T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
-  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
-  return node;
-}
-
-Label& AddLabel(Node& parent, std::string name, std::string text, std::string style) {
-  return Styled(parent.Add<Label>(std::move(name), std::move(text)), std::move(style));
-}
+using platform::ui::Styled;
 
 // One header figure: a caption over the amount, in a box of its own.
 Label& AddWalletFigure(Node& parent, const std::string& name, std::string caption) {
   Panel& box = Styled(parent.Add<Panel>(name + "Box"), "wallet-box");
-  AddLabel(box, name + "Caption", std::move(caption), "wallet-caption");
-  return AddLabel(box, name, "0", "wallet-amount");
+  AddStyledLabel(box, name + "Caption", "wallet-caption", std::move(caption));
+  return AddStyledLabel(box, name, "wallet-amount", "0");
 }
 
 void BuildHeader(Node& parent, LobbyFrameWidgets& w) {
@@ -53,10 +47,10 @@ void BuildLiveBetPanel(Node& parent, LobbyFrameWidgets& w) {
   Panel& model = Styled(parent.Add<Panel>("Model"), "live-bet", Arrangement::kGrid);
   model.SetLayout(
       LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 4, .style_class = "live-bet"});
-  w.MatketName = &AddLabel(model, "MatketName", "", "live-bet-market");
-  w.BetText = &AddLabel(model, "BetText", "", "live-bet-figure");
-  w.WinText = &AddLabel(model, "WinText", "", "live-bet-figure");
-  w.ProfitText = &AddLabel(model, "ProfitText", "", "live-bet-figure");
+  w.MatketName = &AddStyledLabel(model, "MatketName", "live-bet-market", "");
+  w.BetText = &AddStyledLabel(model, "BetText", "live-bet-figure", "");
+  w.WinText = &AddStyledLabel(model, "WinText", "live-bet-figure", "");
+  w.ProfitText = &AddStyledLabel(model, "ProfitText", "live-bet-figure", "");
   model.SetActive(false);
   w.Model = &model;
 }
@@ -68,12 +62,12 @@ void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
                              .style_class = "side-panel"});
   w.CloseSidePanel = &Styled(side.Add<Button>("CloseSidePanel"), "icon-button");
   w.CloseSidePanel->Add<platform::ui::Image>("CloseSidePanelIcon").SetPicture(Picture::Named("close"));
-  w.SildUserName = &AddLabel(side, "SildUserName", "", "side-name");
-  w.SildUseMobile = &AddLabel(side, "SildUseMobile", "", "side-detail");
+  w.SildUserName = &AddStyledLabel(side, "SildUserName", "side-name", "");
+  w.SildUseMobile = &AddStyledLabel(side, "SildUseMobile", "side-detail", "");
   Panel& chat = Styled(side.Add<Panel>("ChatRow"), "field-row", Arrangement::kRow);
-  w.adminwhatsapp = &AddLabel(chat, "adminwhatsapp", "", "side-detail");
+  w.adminwhatsapp = &AddStyledLabel(chat, "adminwhatsapp", "side-detail", "");
   w.openWhatsapp = &Styled(chat.Add<Button>("openWhatsapp"), "chat-button");
-  AddLabel(*w.openWhatsapp, "openWhatsappCaption", "Chat", "button-caption");
+  AddStyledLabel(*w.openWhatsapp, "openWhatsappCaption", "button-caption", "Chat");
   w.SideMenu = &Styled(side.Add<Panel>("SideMenu"), "side-menu");
   side.SetActive(false);
   w.SidePanel = &side;
@@ -93,7 +87,7 @@ LobbyFrameWidgets BuildLobbyFrame(Node& root) {
   BuildLiveBetPanel(body, w);
   // An overlay, so the unwrapped line never widens the screen: it is clipped and slides.
   w.MarqueeLine = &Styled(body.Add<Panel>("MarqueeLine"), "marquee-line", Arrangement::kOverlay);
-  w.Marquee = &AddLabel(*w.MarqueeLine, "Marquee", "", "marquee");
+  w.Marquee = &AddStyledLabel(*w.MarqueeLine, "Marquee", "marquee", "");
   w.Panels = &Styled(body.Add<Panel>("Panels"), "panel-stack", Arrangement::kOverlay);
   BuildSidePanel(root, w);
   // Last: the banner sits above every panel, the side panel included.

@@ -2,62 +2,41 @@
 
 #include <string>
 
+#include "platform/ui/widget_builders.h"
+
 namespace client {
 
 namespace {
 
+using platform::ui::AddCaptionedButton;
+using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::ContentType;
 using platform::ui::Image;
-using platform::ui::Label;
 using platform::ui::LayoutHints;
 using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Picture;
+using platform::ui::Styled;
 using platform::ui::TextField;
-
-LayoutHints Style(std::string style_class, Arrangement arrangement = Arrangement::kColumn) {
-  return LayoutHints{.arrangement = arrangement, .style_class = std::move(style_class)};
-}
-
-Panel& AddPanel(Node& parent, std::string name, std::string style,
-                Arrangement arrangement = Arrangement::kColumn) {
-  Panel& panel = parent.Add<Panel>(std::move(name));
-  panel.SetLayout(Style(std::move(style), arrangement));
-  return panel;
-}
-
-Label& AddLabel(Node& parent, std::string name, std::string text, std::string style) {
-  Label& label = parent.Add<Label>(std::move(name), std::move(text));
-  label.SetLayout(Style(std::move(style)));
-  return label;
-}
 
 // A field under its caption ("<name>Caption"). The caption is a sibling, not a child:
 // a field's children would count among the text elements of the panel holding it.
 TextField& AddField(Node& parent, std::string name, std::string caption, ContentType type,
                     int limit = 0) {
-  AddLabel(parent, name + "Caption", std::move(caption), "field-caption");
+  AddStyledLabel(parent, name + "Caption", "field-caption", std::move(caption));
   TextField& field = parent.Add<TextField>(std::move(name));
-  field.SetLayout(Style("field"));
+  field.SetLayout(LayoutHints{.style_class = "field"});
   field.SetContentType(type);
   field.SetCharacterLimit(limit);
   return field;
 }
 
-// A button whose caption is its only child label ("<name>Caption").
-Button& AddButton(Node& parent, std::string name, std::string caption, std::string style) {
-  Button& button = parent.Add<Button>(name);
-  button.SetLayout(Style(std::move(style)));
-  AddLabel(button, name + "Caption", std::move(caption), "button-caption");
-  return button;
-}
-
 // One of the three sign-in cards, with its title.
 Panel& AddCard(Node& root, std::string name, const std::string& title) {
-  Panel& panel = AddPanel(root, name, "card");
-  AddLabel(panel, name + "Title", title, "title");
+  Panel& panel = Styled(root.Add<Panel>(name), "card");
+  AddStyledLabel(panel, name + "Title", "title", title);
   return panel;
 }
 
@@ -71,12 +50,12 @@ void BindClose(Button& button, Panel& panel) {
 }
 
 void BuildLoadingPanel(Node& root, LoginWidgets& w) {
-  Panel& panel = AddPanel(root, "LondingPanel", "loading");
+  Panel& panel = Styled(root.Add<Panel>("LondingPanel"), "loading");
   Image& spinner = panel.Add<Image>("LoadingSpinner");
   spinner.SetPicture(Picture::Named("spinner"));
   spinner.SetLayout(LayoutHints{.preferred_width = 72, .preferred_height = 72, .style_class = "icon"});
-  AddLabel(panel, "LoadingTitle", "MATKA", "brand");
-  AddLabel(panel, "LoadingSubtitle", "Play responsibly", "brand-subtitle");
+  AddStyledLabel(panel, "LoadingTitle", "brand", "MATKA");
+  AddStyledLabel(panel, "LoadingSubtitle", "brand-subtitle", "Play responsibly");
   w.LondingPanel = &panel;
 }
 
@@ -85,30 +64,30 @@ void BuildSignInPanel(Node& root, LoginWidgets& w) {
   w.UsermobileLogin =
       &AddField(panel, "UsermobileLogin", "Mobile number", ContentType::kIntegerNumber, 10);
 
-  AddLabel(panel, "PasswordLoginCaption", "Password", "field-caption");
-  Panel& password_row = AddPanel(panel, "PasswordRow", "field-row", Arrangement::kRow);
+  AddStyledLabel(panel, "PasswordLoginCaption", "field-caption", "Password");
+  Panel& password_row = Styled(panel.Add<Panel>("PasswordRow"), "field-row", Arrangement::kRow);
   w.PasswordLogin = &password_row.Add<TextField>("PasswordLogin");
-  w.PasswordLogin->SetLayout(Style("field"));
+  w.PasswordLogin->SetLayout(LayoutHints{.style_class = "field"});
   w.PasswordLogin->SetContentType(ContentType::kPassword);
   w.TogglePasswordVisibility = &password_row.Add<Button>("TogglePasswordVisibility");
-  w.TogglePasswordVisibility->SetLayout(Style("icon-button"));
+  w.TogglePasswordVisibility->SetLayout(LayoutHints{.style_class = "icon-button"});
   w.passwordhide = &w.TogglePasswordVisibility->Add<Image>("passwordhide");
   w.passwordhide->SetPicture(Picture::Named(kSeeOffPicture));
   w.passwordhide->SetLayout(LayoutHints{.preferred_width = 28, .preferred_height = 28, .style_class = "icon"});
 
-  AddLabel(panel, "captchaCaption", "Are you human?", "field-caption");
-  Panel& captcha_row = AddPanel(panel, "CaptchaRow", "field-row", Arrangement::kRow);
-  w.captchaText = &AddLabel(captcha_row, "captchaText", "", "captcha");
+  AddStyledLabel(panel, "captchaCaption", "field-caption", "Are you human?");
+  Panel& captcha_row = Styled(panel.Add<Panel>("CaptchaRow"), "field-row", Arrangement::kRow);
+  w.captchaText = &AddStyledLabel(captcha_row, "captchaText", "captcha", "");
   w.captchaInput = &captcha_row.Add<TextField>("captchaInput");
-  w.captchaInput->SetLayout(Style("field"));
+  w.captchaInput->SetLayout(LayoutHints{.style_class = "field"});
   w.captchaInput->SetContentType(ContentType::kIntegerNumber);
   w.captchaInput->SetCharacterLimit(2);
 
-  w.LoginWithPassword = &AddButton(panel, "LoginWithPassword", "LOGIN", "primary-button");
-  w.PlayAsGuest = &AddButton(panel, "PlayAsGuest", "PLAY AS GUEST", "secondary-button");
-  Panel& links = AddPanel(panel, "LoginLinks", "link-row", Arrangement::kRow);
-  w.OpenRegisterPanel = &AddButton(links, "OpenRegisterPanel", "Register", "link-button");
-  w.OpenForgetPacel = &AddButton(links, "OpenForgetPacel", "Forgot password?", "link-button");
+  w.LoginWithPassword = &AddCaptionedButton(panel, "LoginWithPassword", "LOGIN", "primary-button");
+  w.PlayAsGuest = &AddCaptionedButton(panel, "PlayAsGuest", "PLAY AS GUEST", "secondary-button");
+  Panel& links = Styled(panel.Add<Panel>("LoginLinks"), "link-row", Arrangement::kRow);
+  w.OpenRegisterPanel = &AddCaptionedButton(links, "OpenRegisterPanel", "Register", "link-button");
+  w.OpenForgetPacel = &AddCaptionedButton(links, "OpenForgetPacel", "Forgot password?", "link-button");
   panel.SetActive(false);
   w.LoginPanel = &panel;
 }
@@ -116,10 +95,10 @@ void BuildSignInPanel(Node& root, LoginWidgets& w) {
 // A send button with the cover that blocks it while the resend countdown runs.
 Panel& AddCoveredSend(Node& parent, std::string row_name, std::string button_name,
                       std::string cover_name, Button*& button) {
-  Panel& row = AddPanel(parent, std::move(row_name), "covered", Arrangement::kOverlay);
-  button = &AddButton(row, std::move(button_name), "SEND OTP", "primary-button");
-  Panel& cover = AddPanel(row, std::move(cover_name), "cover");
-  AddLabel(cover, cover.name() + "Caption", "Please wait", "cover-caption");
+  Panel& row = Styled(parent.Add<Panel>(std::move(row_name)), "covered", Arrangement::kOverlay);
+  button = &AddCaptionedButton(row, std::move(button_name), "SEND OTP", "primary-button");
+  Panel& cover = Styled(row.Add<Panel>(std::move(cover_name)), "cover");
+  AddStyledLabel(cover, cover.name() + "Caption", "cover-caption", "Please wait");
   cover.SetActive(false);
   return cover;
 }
@@ -136,13 +115,13 @@ void BuildRegisterPanel(Node& root, LoginWidgets& w) {
       &AddCoveredSend(panel, "RegisterSendRow", "RegsiterOtpSend", "RegisterOtpLock",
                       w.RegsiterOtpSend);
 
-  Panel& code = AddPanel(panel, "RegisterOtpLockBtn", "code-entry");
+  Panel& code = Styled(panel.Add<Panel>("RegisterOtpLockBtn"), "code-entry");
   w.UserOtpReg = &AddField(code, "UserOtpReg", "OTP", ContentType::kIntegerNumber, 6);
-  w.RegsiterEnterOtp = &AddButton(code, "RegsiterEnterOtp", "CONFIRM", "primary-button");
+  w.RegsiterEnterOtp = &AddCaptionedButton(code, "RegsiterEnterOtp", "CONFIRM", "primary-button");
   code.SetActive(false);
   w.RegisterOtpLockBtn = &code;
 
-  w.CloseRegisterPanel = &AddButton(panel, "CloseRegisterPanel", "Back to sign in", "link-button");
+  w.CloseRegisterPanel = &AddCaptionedButton(panel, "CloseRegisterPanel", "Back to sign in", "link-button");
   panel.SetActive(false);
   w.RegisterPanel = &panel;
 }
@@ -154,14 +133,14 @@ void BuildForgetPanel(Node& root, LoginWidgets& w) {
   w.ForSendBtn =
       &AddCoveredSend(panel, "ForgetSendRow", "Forgetpassword", "ForSendBtn", w.Forgetpassword);
 
-  Panel& submit = AddPanel(panel, "ForSubmitBtn", "code-entry");
+  Panel& submit = Styled(panel.Add<Panel>("ForSubmitBtn"), "code-entry");
   w.ForgetOtp = &AddField(submit, "ForgetOtp", "OTP (4 digits)", ContentType::kIntegerNumber, 4);
   w.ForgetPassword = &AddField(submit, "ForgetPassword", "New password", ContentType::kPassword);
-  w.ForGetOpt = &AddButton(submit, "ForGetOpt", "RESET PASSWORD", "primary-button");
+  w.ForGetOpt = &AddCaptionedButton(submit, "ForGetOpt", "RESET PASSWORD", "primary-button");
   submit.SetActive(false);
   w.ForSubmitBtn = &submit;
 
-  w.CloseForgetPacel = &AddButton(panel, "CloseForgetPacel", "Back to sign in", "link-button");
+  w.CloseForgetPacel = &AddCaptionedButton(panel, "CloseForgetPacel", "Back to sign in", "link-button");
   panel.SetActive(false);
   w.ForgetPacel = &panel;
 }
@@ -169,16 +148,16 @@ void BuildForgetPanel(Node& root, LoginWidgets& w) {
 }  // namespace
 
 LoginWidgets BuildLoginLayout(Node& root) {
-  root.SetLayout(Style("login-screen", Arrangement::kOverlay));
+  root.SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "login-screen"});
   LoginWidgets w;
   BuildLoadingPanel(root, w);
   BuildSignInPanel(root, w);
   BuildRegisterPanel(root, w);
   BuildForgetPanel(root, w);
   // Last, so the message lines sit above whichever panel is shown.
-  Panel& lines = AddPanel(root, "MessageLines", "message-lines");
-  w.MessageText = &AddLabel(lines, "MessageText", "", "message");
-  w.LoginError = &AddLabel(lines, "LoginError", "", "message-error");
+  Panel& lines = Styled(root.Add<Panel>("MessageLines"), "message-lines");
+  w.MessageText = &AddStyledLabel(lines, "MessageText", "message", "");
+  w.LoginError = &AddStyledLabel(lines, "LoginError", "message-error", "");
 
   BindOpen(*w.OpenRegisterPanel, *w.RegisterPanel);
   BindClose(*w.CloseRegisterPanel, *w.RegisterPanel);

@@ -3,21 +3,23 @@
 #include <string>
 #include <utility>
 
-#include "client/betting/widget_builders.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_builders.h"
 
 namespace client {
 
 namespace {
 
+using platform::ui::AddCaptionedButton;
+using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::ContentType;
 using platform::ui::Label;
-using platform::ui::LayoutHints;
 using platform::ui::Node;
 using platform::ui::Panel;
+using platform::ui::Styled;
 using platform::ui::TextField;
 using platform::ui::Toggle;
 

@@ -7,28 +7,20 @@
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_builders.h"
 
 namespace client {
 
 namespace {
 
+using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::Label;
-using platform::ui::LayoutHints;
 using platform::ui::ListContainer;
 using platform::ui::Node;
 using platform::ui::Panel;
-
-template <typename T>
-T& Styled(T& node, std::string style, Arrangement arrangement = Arrangement::kColumn) {
-  node.SetLayout(LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
-  return node;
-}
-
-Label& AddLabel(Node& parent, std::string name, std::string style) {
-  return Styled(parent.Add<Label>(std::move(name)), std::move(style));
-}
+using platform::ui::Styled;
 
 // A button with a caption that passes `id` to `handler` when tapped.
 void AddRowButton(Node& parent,
@@ -37,7 +29,7 @@ void AddRowButton(Node& parent,
                   const Label& id,
                   const std::function<void(const Label&)>& handler) {
   Button& button = Styled(parent.Add<Button>(std::move(name)), "primary-button");
-  AddLabel(button, button.name() + "Caption", "primary-button-caption").SetText(std::move(caption));
+  AddStyledLabel(button, button.name() + "Caption", "primary-button-caption").SetText(std::move(caption));
   if (handler)
     button.clicked().Add([&id, handler] { handler(id); });
 }
@@ -53,15 +45,15 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("MarketRow");
   Styled(*row, "row-card");
   Panel& info = Styled(row->Add<Panel>("MarketInfo"), "market-info");
-  AddLabel(info, "MarketName", "market-name");
-  AddLabel(info, "MarketTime", "market-time");
-  AddLabel(info, "MarketResult", "market-result");
-  AddLabel(info, "MarketStatus", "market-status");
-  Label& id = AddLabel(info, "MarketId", "hidden-id");
+  AddStyledLabel(info, "MarketName", "market-name");
+  AddStyledLabel(info, "MarketTime", "market-time");
+  AddStyledLabel(info, "MarketResult", "market-result");
+  AddStyledLabel(info, "MarketStatus", "market-status");
+  Label& id = AddStyledLabel(info, "MarketId", "hidden-id");
   id.SetActive(false);
   Panel& timers = Styled(row->Add<Panel>("MarketTimers"), "market-timers", Arrangement::kRow);
-  AddLabel(timers, "Startt", "countdown").SetText("00:00:00");
-  AddLabel(timers, "End", "countdown").SetText("00:00:00");
+  AddStyledLabel(timers, "Startt", "countdown").SetText("00:00:00");
+  AddStyledLabel(timers, "End", "countdown").SetText("00:00:00");
   Panel& buttons = Styled(row->Add<Panel>("MarketButtons"), "market-buttons", Arrangement::kRow);
   AddRowButton(buttons, "OpenMaketOpen", "Open", id, handlers.open);
   AddRowButton(buttons, "OpenMaketClose", "Close", id, handlers.close);
@@ -71,8 +63,8 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
 std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("ChartRow");
   Styled(*row, "row-card", Arrangement::kRow);
-  AddLabel(*row, "ChartName", "market-name");
-  Label& id = AddLabel(*row, "ChartId", "hidden-id");
+  AddStyledLabel(*row, "ChartName", "market-name");
+  Label& id = AddStyledLabel(*row, "ChartId", "hidden-id");
   id.SetActive(false);
   AddRowButton(*row, "CalendarIdd", "Chart", id, handlers.chart);
   return row;
@@ -81,15 +73,15 @@ std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {
 MarketListWidgets BuildMarketListPanels(Node& parent) {
   MarketListWidgets w;
   w.MarketListPanel = &Styled(parent.Add<Panel>("MarketListPanel"), "home-panel");
-  AddLabel(*w.MarketListPanel, "MarketListTitle", "panel-title").SetText("Markets");
+  AddStyledLabel(*w.MarketListPanel, "MarketListTitle", "panel-title").SetText("Markets");
   w.MarketContainer = &AddList(*w.MarketListPanel, "MarketGet.MarketContainer");
 
   w.ChartListPanel = &Styled(parent.Add<Panel>("ChartListPanel"), "card");
   Panel& title =
       Styled(w.ChartListPanel->Add<Panel>("ChartListTitleRow"), "title-row", Arrangement::kRow);
-  AddLabel(title, "ChartListTitle", "panel-title").SetText("Charts");
+  AddStyledLabel(title, "ChartListTitle", "panel-title").SetText("Charts");
   Button& close = Styled(title.Add<Button>("CloseChartList"), "secondary-button");
-  AddLabel(close, "CloseChartListCaption", "button-caption").SetText("Close");
+  AddStyledLabel(close, "CloseChartListCaption", "button-caption").SetText("Close");
   Panel* chart_panel = w.ChartListPanel;
   close.clicked().Add([chart_panel] { chart_panel->SetActive(false); });
   w.ChartContainer = &AddList(*w.ChartListPanel, "ChartContainer");

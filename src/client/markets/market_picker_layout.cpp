@@ -4,24 +4,26 @@
 #include <utility>
 
 #include "client/betting/show_market_betting_panel.h"
-#include "client/betting/widget_builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_builders.h"
 
 namespace client {
 
 namespace {
 
+using platform::ui::AddCaptionedButton;
+using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::Image;
 using platform::ui::Label;
-using platform::ui::LayoutHints;
 using platform::ui::ListContainer;
 using platform::ui::Node;
 using platform::ui::Panel;
+using platform::ui::Styled;
 
 // A half button: its picture, then the half's time.
 Button& AddHalfButton(Node& row, std::string name) {

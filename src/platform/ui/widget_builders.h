@@ -1,5 +1,5 @@
-// Small builders the betting panels' layouts share: a node with its style class and
-// arrangement, a styled label, and a button with its caption.
+// Small builders every layout function uses: a node with its style class and arrangement,
+// a styled label, and a button with its caption label.
 //
 //   Label& total = AddStyledLabel(row, "TotalPoint1", "total", "0");
 //   Button& submit = AddCaptionedButton(row, "Submit", "Submit", "primary-button");
@@ -15,34 +15,34 @@
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/node.h"
 
-namespace client {
+namespace platform::ui {
 
 template <typename T>
 T& Styled(T& node,
           std::string style,
-          platform::ui::Arrangement arrangement = platform::ui::Arrangement::kColumn) {
+          Arrangement arrangement = Arrangement::kColumn) {
   node.SetLayout(
-      platform::ui::LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
+      LayoutHints{.arrangement = arrangement, .style_class = std::move(style)});
   return node;
 }
 
-inline platform::ui::Label& AddStyledLabel(platform::ui::Node& parent,
+inline Label& AddStyledLabel(Node& parent,
                                            std::string name,
                                            std::string style,
                                            std::string text = {}) {
-  return Styled(parent.Add<platform::ui::Label>(std::move(name), std::move(text)),
+  return Styled(parent.Add<Label>(std::move(name), std::move(text)),
                 std::move(style));
 }
 
 // The caption is a label named after the button followed by "Caption".
-inline platform::ui::Button& AddCaptionedButton(platform::ui::Node& parent,
+inline Button& AddCaptionedButton(Node& parent,
                                                 std::string name,
                                                 std::string caption,
                                                 std::string style = "primary-button") {
-  platform::ui::Button& button =
-      Styled(parent.Add<platform::ui::Button>(std::move(name)), std::move(style));
+  Button& button =
+      Styled(parent.Add<Button>(std::move(name)), std::move(style));
   AddStyledLabel(button, button.name() + "Caption", "button-caption", std::move(caption));
   return button;
 }
 
-}  // namespace client
+}  // namespace platform::ui
