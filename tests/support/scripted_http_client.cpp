@@ -77,13 +77,18 @@ void ScriptedHttpClient::Answer(std::size_t k, platform::HttpResult result) {
 }
 
 void ScriptedHttpClient::AnswerOldest(platform::HttpResult result) {
+  AnswerOldestTo("", std::move(result));
+}
+
+void ScriptedHttpClient::AnswerOldestTo(std::string_view endpoint, platform::HttpResult result) {
   for (std::size_t k = 0; k < sent_.size(); ++k) {
-    if (!sent_[k].cancelled && !sent_[k].answered) {
+    if (!sent_[k].cancelled && !sent_[k].answered && sent_[k].request.url.ends_with(endpoint)) {
       Answer(k, std::move(result));
       return;
     }
   }
-  ADD_FAILURE() << "no request waits for an answer";
+  ADD_FAILURE() << "no request " << (endpoint.empty() ? "" : "to ") << endpoint
+                << " waits for an answer";
 }
 
 }  // namespace test_support

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/net/http_client.h"
@@ -43,6 +44,8 @@ class ScriptedHttpClient : public platform::HttpClient {
   void Answer(std::size_t k, platform::HttpResult result);
   // Answers the oldest request not yet answered or cancelled; a test failure when none.
   void AnswerOldest(platform::HttpResult result);
+  // The same among the requests whose address ends in `endpoint` ("market.php").
+  void AnswerOldestTo(std::string_view endpoint, platform::HttpResult result);
 
  private:
   struct Call {

@@ -77,15 +77,8 @@ class LobbyFixture : public ClientFixture {
 
   // Answers the oldest open request to `endpoint` with HTTP `status` and delivers it.
   void Answer(std::string_view endpoint, std::string body, long status = 200) {
-    for (std::size_t k = 0; k < http.sent().size(); ++k) {
-      const auto& sent = http.sent()[k];
-      if (sent.answered || sent.cancelled || !sent.request.url.ends_with(endpoint))
-        continue;
-      http.Answer(k, test_support::ScriptedHttpClient::Reply(status, std::move(body)));
-      loop.Tick(0);
-      return;
-    }
-    ADD_FAILURE() << "no open request to " << endpoint;
+    http.AnswerOldestTo(endpoint, test_support::ScriptedHttpClient::Reply(status, std::move(body)));
+    loop.Tick(0);
   }
 
   // Opens the Lobby and answers its three start-up requests.
