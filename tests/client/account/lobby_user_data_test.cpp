@@ -2,7 +2,7 @@
 
 #include "client/foundation/user_data_manager.h"
 #include "platform/device/url_opener.h"
-#include "tests/client/markets/lobby_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {

@@ -1,4 +1,4 @@
-// The Lobby screen as the app assembles it, with the betting panels on it, over the client
+// The Lobby screen as the app assembles it, with the betting panels on it, over the Lobby
 // fixture: the start-up requests answered, a market entered, widgets and controllers found
 // by name, and the bet requests read back field by field.
 //
@@ -20,11 +20,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/screen.h"
 #include "screens/lobby_screen.h"
-#include "tests/client/support/client_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 
-class BettingLobby : public ClientFixture, public ::testing::Test {
+class BettingLobby : public LobbyFixture, public ::testing::Test {
  public:
   // Six markets; the clock starts at 10:00, so market 2's halves have passed, market 5's
   // open half has passed and its close half is open, and the others are open all day.
@@ -36,26 +36,14 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
       R"({"id":5,"marketname":"Rajdhani","result":"","opentime":"09:50","closetime":"17:00"},)"
       R"({"id":6,"marketname":"Main Bazar","result":"","opentime":"18:00","closetime":"19:00"}])";
 
-  BettingLobby() {
-    screens.Register("Lobby", [this](platform::ui::Screen& screen) {
-      screens::BuildLobbyScreen(screen, context);
-    });
-    screens.Register("Login", [](platform::ui::Screen&) {});
-  }
-
   // Opens the Lobby and answers its start-up requests: a wallet of `deposit`, the markets
   // above and the game types 1 to 26 named "Game <code>".
   void Open(float deposit = 1000) {
-    screens.Load("Lobby");
+    OpenLobby();
     Answer("livewalletdata.php", R"([{"status":1,"wallet":)" + std::to_string(deposit) +
                                      R"(,"WinAmount":0,"UnclearWallet":0,"betamount":0}])");
     Answer("market.php", kMarkets);
-    std::string games = "[";
-    for (int code = 1; code <= 26; ++code) {
-      games += (code > 1 ? "," : "") + std::string(R"({"status":1,"id":)") + std::to_string(code) +
-               R"(,"pannaname":"Game )" + std::to_string(code) + R"("})";
-    }
-    Answer("getpanna.php", games + "]");
+    Answer("getpanna.php", GameTypes());
   }
 
   // Taps the market row's open (half 1) or close (half 2) button, as the user enters it.
@@ -64,13 +52,7 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
     Tap(row + "/" + (half == 1 ? "OpenMaketOpen" : "OpenMaketClose"));
   }
 
-  // Answers the oldest open request to `endpoint` and delivers it.
-  void Answer(std::string_view endpoint, std::string body, long status = 200) {
-    http.AnswerOldestTo(endpoint, test_support::ScriptedHttpClient::Reply(status, std::move(body)));
-    loop.Tick(0);
-  }
-
-  std::vector<platform::HttpRequest> SentTo(std::string_view endpoint) const {
+  std::vector<platform::HttpRequest> RequestsTo(std::string_view endpoint) const {
     std::vector<platform::HttpRequest> requests;
     for (const auto& sent : http.sent()) {
       if (sent.request.url.ends_with(endpoint))
@@ -103,9 +85,6 @@ class BettingLobby : public ClientFixture, public ::testing::Test {
     }
     EXPECT_NE(node, nullptr) << path;
     return *node;
-  }
-  platform::ui::InputResult Tap(std::string_view path) {
-    return At<platform::ui::Button>(path).Press();
   }
   bool Shown(std::string_view path) { return At<platform::ui::Node>(path).IsShown(); }
   std::string TextAt(std::string_view path) { return At<platform::ui::Label>(path).text(); }

@@ -197,7 +197,7 @@ TEST_F(ManageBettingPanelTest, SubmitPostsTheGridLinesInTheDocumentedOrder) {
   Stake("127", "10");
   Stake("136", "20");
   Tap("Submit");
-  const auto bets = SentTo("betplace.php");
+  const auto bets = RequestsTo("betplace.php");
   ASSERT_EQ(bets.size(), 1u);
   std::vector<std::string> names;
   for (const auto& field : bets[0].fields)
@@ -220,7 +220,7 @@ TEST_F(ManageBettingPanelTest, SecondMarketHalfMultipliesTheAmount) {
   Stake("05", "10");
   Betting().AddMarketBetting(5, 2);
   Tap("Submit");
-  const auto bets = SentTo("betplace.php");
+  const auto bets = RequestsTo("betplace.php");
   ASSERT_EQ(bets.size(), 1u);
   EXPECT_EQ(FieldOf(bets[0], "MarketCount"), "31,52");
   EXPECT_EQ(FieldOf(bets[0], "amount"), "20");
@@ -236,13 +236,13 @@ TEST_F(ManageBettingPanelTest, DoublePressWhileInFlightSendsOneRequest) {
   EXPECT_EQ(Tap("Submit"), platform::ui::InputResult::kNotInteractive);
   Betting().Submit();
   Betting().BettingArrayTo();
-  EXPECT_EQ(SentTo("betplace.php").size(), 1u);
+  EXPECT_EQ(RequestsTo("betplace.php").size(), 1u);
   EXPECT_FALSE(At<platform::ui::Button>("BettingArrayTo").interactive());
 
   Answer("betplace.php", R"([{"status":0,"message":"Market closed for bets"}])");
   EXPECT_TRUE(At<platform::ui::Button>("Submit").interactive());
   EXPECT_EQ(Tap("Submit"), platform::ui::InputResult::kAccepted);
-  EXPECT_EQ(SentTo("betplace.php").size(), 2u);
+  EXPECT_EQ(RequestsTo("betplace.php").size(), 2u);
 }
 
 // A failed transfer also frees the submit button, and the slip can be sent again.
@@ -301,7 +301,7 @@ TEST_F(ManageBettingPanelTest, SlipChecksSpareTheRequest) {
     AmountFields()[0]->SetText(c.amount);
     Tap("Submit");
     EXPECT_EQ(Banner(), c.banner);
-    EXPECT_TRUE(SentTo("betplace.php").empty());
+    EXPECT_TRUE(RequestsTo("betplace.php").empty());
   }
 }
 
@@ -314,8 +314,8 @@ TEST_F(ManageBettingPanelTest, DropDownBackToOpenSendsTheOpenHalf) {
   dropdown.UserSelect(1);
   dropdown.UserSelect(0);
   Tap("Submit");
-  EXPECT_EQ(FieldOf(SentTo("betplace.php").at(0), "opneclose"), "1");
-  EXPECT_EQ(FieldOf(SentTo("betplace.php").at(0), "MarketCount"), "52");
+  EXPECT_EQ(FieldOf(RequestsTo("betplace.php").at(0), "opneclose"), "1");
+  EXPECT_EQ(FieldOf(RequestsTo("betplace.php").at(0), "MarketCount"), "52");
 }
 
 // The preview stops at an amount below 5: the rows before it stay, the panel stays closed.
@@ -387,7 +387,7 @@ TEST_F(ManageBettingPanelTest, GeneratedBetSendsEveryNumberAtItsPoints) {
   At<platform::ui::TextField>("inputFieldPoint").UserSet("10");
   Tap("myButton");
   Tap("BettingArrayTo");
-  const auto bets = SentTo("betplace.php");
+  const auto bets = RequestsTo("betplace.php");
   ASSERT_EQ(bets.size(), 1u);
   EXPECT_EQ(FieldOf(bets[0], "panna"), "7");
   EXPECT_EQ(FieldOf(bets[0], "amount"), "120");
@@ -408,7 +408,7 @@ TEST_F(ManageBettingPanelTest, GeneratedBetChecksTheWalletAgainstOneNumber) {
   Tap("myButton");
   Tap("BettingArrayTo");
   EXPECT_EQ(Banner(), "User wallet not enough");
-  EXPECT_TRUE(SentTo("betplace.php").empty());
+  EXPECT_TRUE(RequestsTo("betplace.php").empty());
 }
 
 }  // namespace

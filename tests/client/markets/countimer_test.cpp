@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date_time.h"
-#include "tests/client/markets/lobby_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "client/betting/manage_betting_panel.h"
 #include "client/markets/panna_get_api.h"
-#include "tests/client/markets/lobby_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {

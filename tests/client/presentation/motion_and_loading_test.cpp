@@ -4,7 +4,7 @@
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/scroller.h"
 #include "platform/ui/text_field.h"
-#include "tests/client/markets/lobby_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {

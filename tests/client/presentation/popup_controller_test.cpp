@@ -5,7 +5,7 @@
 #include <set>
 
 #include "client/presentation/lobby_panel_slots.h"
-#include "tests/client/markets/lobby_fixture.h"
+#include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {
