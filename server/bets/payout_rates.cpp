@@ -44,10 +44,6 @@ Paise PayoutRates::Winnings(PayoutKind kind, Paise stake) const {
   return std::min(product / 100, kMaxPaise);
 }
 
-std::string_view PayoutKey(PayoutKind kind) {
-  return kKeys[static_cast<size_t>(kind)];
-}
-
 Result<PayoutRates> ParsePayoutRates(std::string_view text) {
   PayoutRates rates = PayoutRates::Defaults();
   size_t line_number = 0;

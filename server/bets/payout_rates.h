@@ -53,9 +53,6 @@ class PayoutRates {
   std::array<int64_t, kPayoutKindCount> hundredths_{};
 };
 
-// The settings file's key for a kind, such as "payout.single_ank".
-std::string_view PayoutKey(PayoutKind kind);
-
 Result<PayoutRates> ParsePayoutRates(std::string_view text);
 Result<PayoutRates> LoadPayoutRates(const std::filesystem::path& settings_file);
 

@@ -45,16 +45,4 @@ Result<std::vector<MarketHalf>> ParseMarketHalfList(std::string_view text) {
   return halves;
 }
 
-Result<Half> HalfFromWire(int64_t value) {
-  if (value == 1)
-    return Half::kOpen;
-  if (value == 2)
-    return Half::kClose;
-  return Error{"Invalid market half", "opneclose out of range"};
-}
-
-std::string HalfName(Half half) {
-  return half == Half::kOpen ? "Open" : "Close";
-}
-
 }  // namespace server::games

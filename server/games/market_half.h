@@ -7,7 +7,6 @@
 // Threads: pure functions; any thread.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +30,5 @@ inline constexpr size_t kMaxMarketHalves = 64;
 // Distinct codes in first-seen order: the client may repeat the special market's code
 // after a refused submission, and a half is bet on once however often it is named.
 Result<std::vector<MarketHalf>> ParseMarketHalfList(std::string_view text);
-
-// 1 or 2 as sent in "opneclose".
-Result<Half> HalfFromWire(int64_t value);
-
-std::string HalfName(Half half);  // "Open", "Close"
 
 }  // namespace server::games
