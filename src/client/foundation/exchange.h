@@ -46,7 +46,6 @@ class ServerApi {
   platform::HttpRequest Build(std::string_view name, std::vector<std::string> values,
                               std::optional<std::string> token = std::nullopt) const;
 
-  const std::string& AppUrl() const { return app_url_; }
 
  private:
   std::string app_url_;

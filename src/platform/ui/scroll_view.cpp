@@ -26,10 +26,6 @@ void ScrollView::SetPosition(Vec2 position) {
     value_changed_.Fire(position_);
 }
 
-void ScrollView::SetPositionWithoutNotify(Vec2 position) {
-  Update(position_, Clamped(position));
-}
-
 InputResult ScrollView::UserScroll(double x, double y) {
   if (!IsShown())
     return InputResult::kNotShown;

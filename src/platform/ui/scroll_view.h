@@ -30,7 +30,6 @@ class ScrollView : public Node {
   // Clamps each coordinate to 0..1 and fires `value_changed` when the position moves,
   // as a scroll from code moves the content just like a finger does.
   void SetPosition(Vec2 position);
-  void SetPositionWithoutNotify(Vec2 position);
   EventHandlers<Vec2>& value_changed() { return value_changed_; }
 
   // A user's drag to (x, y); refused while the view is not shown.
