@@ -2,7 +2,8 @@
 // of money goes through the wallet ledger inside the caller's transaction.
 //
 //   Result<int64_t> id = CreateDeposit(db, user, Rupees(500), "UTR123456789", now);
-//   Result<std::string> done = DecideDeposit(db, id, Decision::kApprove, now);
+//   Result<std::string> done =
+//       DecideRequest(db, RequestKind::kDeposit, *id, Decision::kApprove, now);
 //
 // Threads: the thread that owns the connection, inside a Transaction.
 #pragma once
