@@ -1,5 +1,6 @@
 #include "desktop/client_app.h"
 
+#include "client/foundation/screen_names.h"
 #include "screens/screen_registry.h"
 
 namespace desktop {
@@ -19,6 +20,6 @@ ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::pat
 
 ClientApp::~ClientApp() { prefs_.Flush(); }
 
-void ClientApp::Open() { host_.Load(screens::kLoginScreen); }
+void ClientApp::Open() { host_.Load(client::kLoginScreen); }
 
 }  // namespace desktop

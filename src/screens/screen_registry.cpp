@@ -1,6 +1,7 @@
 #include "screens/screen_registry.h"
 
 #include "client/foundation/app_context.h"
+#include "client/foundation/screen_names.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
 #include "screens/lobby_screen.h"
@@ -9,9 +10,9 @@
 namespace screens {
 
 void RegisterScreens(platform::ui::ScreenHost& host, client::AppContext& context) {
-  host.Register(kLoginScreen,
+  host.Register(client::kLoginScreen,
                 [&context](platform::ui::Screen& screen) { BuildLoginScreen(screen, context); });
-  host.Register(kLobbyScreen,
+  host.Register(client::kLobbyScreen,
                 [&context](platform::ui::Screen& screen) { BuildLobbyScreen(screen, context); });
 }
 

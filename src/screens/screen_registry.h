@@ -1,7 +1,7 @@
 // Registers the app's two screens with the host under their names, "Login" and "Lobby".
 //
 //   screens::RegisterScreens(host, context);
-//   host.Load(screens::kLoginScreen);
+//   host.Load(client::kLoginScreen);
 #pragma once
 
 namespace client {
@@ -12,9 +12,6 @@ class ScreenHost;
 }
 
 namespace screens {
-
-inline constexpr char kLoginScreen[] = "Login";
-inline constexpr char kLobbyScreen[] = "Lobby";
 
 void RegisterScreens(platform::ui::ScreenHost& host, client::AppContext& context);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/foundation/json_helper.h"
+#include "client/foundation/screen_names.h"
 #include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@ namespace client {
 
 namespace {
 
-constexpr char kLobbyScreenName[] = "Lobby";
 constexpr char kNetworkErrorText[] = "Network error. Please try again later.";
 
 }  // namespace
@@ -132,7 +132,7 @@ std::optional<ResponseData> Login::FirstCodeReply(std::string_view body) {
 
 void Login::SignIn(const AllResonseData& reply, SignInKind kind) {
   WriteSignedInRecord(reply, kind, context_.prefs, context_.clock, context_.state.wallet);
-  host().Load(kLobbyScreenName);
+  host().Load(kLobbyScreen);
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "client/account/logout_manager.h"
 
+#include "client/foundation/screen_names.h"
 #include "client/foundation/store_keys.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
@@ -36,7 +37,7 @@ void LogoutManager::Logout() {
 }
 
 void LogoutManager::LoadLoginScreen() {
-  host().Load("Login");
+  host().Load(kLoginScreen);
 }
 
 }  // namespace client

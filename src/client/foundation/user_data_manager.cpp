@@ -1,11 +1,11 @@
 #include "client/foundation/user_data_manager.h"
 
-#include "client/foundation/decimal_text.h"
-
 #include <utility>
 
+#include "client/foundation/decimal_text.h"
 #include "client/foundation/exchange.h"
 #include "client/foundation/json_helper.h"
+#include "client/foundation/screen_names.h"
 #include "client/foundation/store_keys.h"
 #include "platform/device/url_opener.h"
 #include "platform/log/log.h"
@@ -20,7 +20,6 @@ namespace client {
 
 namespace {
 
-constexpr char kLoginScreen[] = "Login";
 constexpr char kRupee[] = "\u20b9";
 
 }  // namespace
