@@ -18,6 +18,19 @@ constexpr char kFilteredLines[] =
 
 }  // namespace
 
+JsonObject& AddBetLineFields(JsonObject& row,
+                             const BetHistoryLine& line,
+                             const ServerClock& clock) {
+  return row.Text("marketname", line.market_name)
+      .Money("amount", line.amount)
+      .Int("panna", line.game_type)
+      .Int("number", line.number_value)
+      .Text("numberstring", line.number)
+      .Int("opneclose", line.half)
+      .Text("time", clock.FormatLocal(line.created_at))
+      .Money("winning", line.winning);
+}
+
 Result<BetHistoryPage> ReadBetHistory(Database& db,
                                       UserId user,
                                       const BetFilter& filter,

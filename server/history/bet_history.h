@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "server/core/database.h"
+#include "server/core/json_writer.h"
 #include "server/core/money.h"
 #include "server/core/result.h"
+#include "server/core/server_clock.h"
 #include "server/core/sessions.h"
 #include "server/history/bet_filter.h"
 
@@ -41,5 +43,8 @@ Result<BetHistoryPage> ReadBetHistory(Database& db,
                                       UserId user,
                                       const BetFilter& filter,
                                       int64_t page);
+
+// Appends a line's fields as the client's bet rows read them ("marketname" to "winning").
+JsonObject& AddBetLineFields(JsonObject& row, const BetHistoryLine& line, const ServerClock& clock);
 
 }  // namespace server::history

@@ -49,16 +49,9 @@ Reply BetHistory(RequestContext& ctx) {
     return HistoryRefusal("Service unavailable, please try again");
   JsonArray lines;
   for (const BetHistoryLine& line : history->lines) {
-    lines.Add(JsonObject()
-                  .Int("status", kStatusAccepted)
-                  .Text("marketname", line.market_name)
-                  .Money("amount", line.amount)
-                  .Int("panna", line.game_type)
-                  .Int("number", line.number_value)
-                  .Text("numberstring", line.number)
-                  .Int("opneclose", line.half)
-                  .Text("time", ctx.clock.FormatLocal(line.created_at))
-                  .Money("winning", line.winning));
+    JsonObject row;
+    row.Int("status", kStatusAccepted);
+    lines.Add(AddBetLineFields(row, line, ctx.clock));
   }
   return ObjectReply(JsonObject()
                          .Int("status", kStatusAccepted)

@@ -58,17 +58,9 @@ Reply UnclearHistory(RequestContext& ctx) {
     if (!found.ok()) return ctx.Fail(found.error());
     for (const history::BetHistoryLine& line : found->lines) {
       any = true;
-      lines.Add(JsonObject()
-                    .Int("status", kStatusAccepted)
-                    .Text("message", "")
-                    .Text("marketname", line.market_name)
-                    .Money("amount", line.amount)
-                    .Int("panna", line.game_type)
-                    .Int("number", line.number_value)
-                    .Text("numberstring", line.number)
-                    .Int("opneclose", line.half)
-                    .Text("time", ctx.clock.FormatLocal(line.created_at))
-                    .Money("winning", line.winning));
+      JsonObject row;
+      row.Int("status", kStatusAccepted).Text("message", "");
+      lines.Add(history::AddBetLineFields(row, line, ctx.clock));
     }
     if (page >= found->total_pages || page >= kMaxUnclearPages) break;
   }
