@@ -1,7 +1,5 @@
 #include "server/bets/bet_endpoints.h"
 
-#include <functional>
-
 #include "server/accounts/wallet_ledger.h"
 #include "server/bets/bet_store.h"
 #include "server/bets/market_hours.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
 #include "desktop/client_app.h"
 #include "desktop/qt_renderer.h"

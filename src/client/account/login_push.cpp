@@ -1,7 +1,6 @@
 // The push-messaging set-up of Login: the dependency check when the screen opens, the
 // subscription to token and message events once it passes, and the two event handlers.
 #include <memory>
-#include <utility>
 
 #include "client/account/login.h"
 #include "platform/log/log.h"

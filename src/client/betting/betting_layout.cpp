@@ -1,7 +1,6 @@
 #include "client/betting/betting_layout.h"
 
 #include <string>
-#include <utility>
 
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/text_field.h"

@@ -10,7 +10,6 @@
 // Threads: UI thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "client/foundation/run_state.h"

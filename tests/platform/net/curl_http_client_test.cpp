@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
