@@ -3,22 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "client/betting/optional_widgets.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
 
 namespace {
-
-void SetShown(platform::ui::Node* node, bool shown) {
-  if (node != nullptr)
-    node->SetActive(shown);
-}
-
-void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr)
-    label->SetText(std::move(text));
-}
 
 void Empty(platform::ui::TextField* field) {
   if (field != nullptr)

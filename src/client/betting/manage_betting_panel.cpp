@@ -7,6 +7,7 @@
 #include "client/betting/bet_grid.h"
 #include "client/betting/bet_slip.h"
 #include "client/betting/get_number.h"
+#include "client/betting/optional_widgets.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/json_helper.h"
 #include "client/markets/market_records.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr char kOpenOption[] = "Open";
 constexpr double kScrollSettleSeconds = 0.1;
-
-void SetShown(platform::ui::Node* node, bool shown) {
-  if (node != nullptr)
-    node->SetActive(shown);
-}
-
-void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr)
-    label->SetText(std::move(text));
-}
 
 // The prompts of the two-field forms.
 struct SangamPrompts {

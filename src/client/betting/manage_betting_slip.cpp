@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "client/betting/bet_slip.h"
-#include "client/foundation/decimal_text.h"
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
+#include "client/betting/optional_widgets.h"
+#include "client/foundation/decimal_text.h"
 #include "client/foundation/exchange.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/user_data_manager.h"
@@ -21,11 +22,6 @@ namespace client {
 namespace {
 
 constexpr int kBettingMessageSeconds = 3;
-
-void SetText(platform::ui::Label* label, std::string text) {
-  if (label != nullptr)
-    label->SetText(std::move(text));
-}
 
 }  // namespace
 
