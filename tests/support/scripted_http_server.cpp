@@ -234,11 +234,6 @@ void ScriptedHttpServer::AddReply(ScriptedReply reply) {
   replies_.push_back(std::move(reply));
 }
 
-void ScriptedHttpServer::SetDefaultReply(ScriptedReply reply) {
-  std::lock_guard lock(mutex_);
-  default_reply_ = std::move(reply);
-}
-
 void ScriptedHttpServer::Release() {
   {
     std::lock_guard lock(mutex_);

@@ -75,9 +75,8 @@ class ScriptedHttpServer {
   std::string Url(std::string_view target = "/") const;
 
   // Replies go out in the order added, one per request; once they are used up, the
-  // default reply answers (200 with an empty body unless set).
+  // default reply answers (200 with an empty body).
   void AddReply(ScriptedReply reply);
-  void SetDefaultReply(ScriptedReply reply);
   // Lets the oldest held reply go: one that waits now, or else the next one to wait.
   void Release();
 

@@ -16,7 +16,6 @@
 
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
-#include "client/betting/show_market_betting_panel.h"
 #include "platform/ui/button.h"
 #include "platform/ui/screen.h"
 #include "screens/lobby_screen.h"
@@ -72,7 +71,6 @@ class BettingLobby : public LobbyFixture, public ::testing::Test {
 
   ManageBettingPanel& Betting() { return *Screen().FindComponent<ManageBettingPanel>(); }
   GetNumber& Digits() { return *Screen().FindComponent<GetNumber>(); }
-  ShowMarketBettingPanel& Pickers() { return *Screen().FindComponent<ShowMarketBettingPanel>(); }
   platform::ui::Screen& Screen() { return *screens.current(); }
 
   template <typename T>

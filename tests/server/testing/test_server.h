@@ -1,8 +1,7 @@
 // A server on loopback for tests: a fresh database in a temporary folder with the
 // given migrations, the given endpoints, a clock the test steps, and a client.
 //
-//   TestServer server(AccountsMigrationsForTest(), [](Router& r, const ServerEnvironment& e) {
-//     RegisterAccountsEndpoints(r, e); });
+//   TestServer server(AllMigrations(), RegisterAccountsEndpoints);
 //   auto reply = server.Post("loginpass.php", {{"tokenver", "9876543210"}, {"password", "x"}});
 //
 // Threads: the test's thread; requests are served on the server's workers.

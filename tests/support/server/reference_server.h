@@ -42,7 +42,6 @@ class ReferenceServer {
 
   std::string ApiUrl() const { return base_ + "api/"; }
   std::string ImageUrl() const { return base_ + "images/"; }
-  const std::filesystem::path& DatabasePath() const { return db_; }
 
   // `matka-server admin --db <db> [--now <now>] <args...>`.
   AdminResult Admin(const std::vector<std::string>& args) const;
