@@ -5,7 +5,8 @@
 // four texts: line number, amount, half, number.
 //
 //   BettingGridWidgets grid = BuildBettingGridPanel(frame.Panels);
-//   AddGridCells(*grid.BetInputcontainer, BuildGridCells(3, singlepanna, kThreeDigits));
+//   ShowGridCells(*grid.BetInputcontainer, GridColumns(3),
+//                 BuildGridCells(3, singlepanna, NumberWriting::kThreeDigits));
 //
 // Threads: UI thread only.
 #pragma once
