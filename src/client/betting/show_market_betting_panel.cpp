@@ -111,6 +111,7 @@ void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* containe
     return;
   container->RemoveAllRows();
   const RunState& state = context_.state;
+  const platform::LocalDateTime now = context_.clock.LocalNow();
   for (std::size_t k = 0; k < markets.size(); ++k) {
     const Marketdata& market = markets[k];
     const int position = static_cast<int>(k) + 1;
@@ -124,7 +125,6 @@ void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* containe
     texts[0]->SetText(std::to_string(position));
     texts[1]->SetText(market.marketname);
     texts[2]->SetText(std::to_string(market.id));
-    const platform::LocalDateTime now = context_.clock.LocalNow();
     const bool open_ahead = platform::IsLaterToday(market.opentime, now);
     texts[3]->SetText(open_ahead ? market.opentime : kPassedTime);
     if (!open_ahead)
@@ -157,6 +157,8 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
   container->RemoveAllRows();
   const RunState& state = context_.state;
   const std::vector<int>& chosen = state.marketIdd;
+  const platform::LocalDateTime now = context_.clock.LocalNow();
+  const int last = chosen.empty() ? 0 : *std::max_element(chosen.begin(), chosen.end());
   for (std::size_t k = 0; k < markets.size(); ++k) {
     const Marketdata& market = markets[k];
     const int position = static_cast<int>(k) + 1;
@@ -172,7 +174,6 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
     Button* button = row->FindFirstOfKind<Button>();
     if (button == nullptr)
       continue;
-    const platform::LocalDateTime now = context_.clock.LocalNow();
     const std::string& time = state.openclose == 1 ? market.opentime : market.closetime;
     if (const std::optional<platform::LocalDateTime> at = platform::TimeOnDate(time, now)) {
       button->SetInteractive(at->utc > now.utc);
@@ -185,7 +186,6 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
       platform::LogInfo(std::to_string(chosen.size()) + " Max Count");
       continue;
     }
-    const int last = *std::max_element(chosen.begin(), chosen.end());
     if (position <= last) {
       button->SetInteractive(false);
       platform::LogInfo(std::to_string(position) + " g");
