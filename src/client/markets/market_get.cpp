@@ -54,6 +54,7 @@ platform::Task MarketGet::MarketLoad() {
 void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
   timers_.clear();
   lists_.MarketContainer->RemoveAllRows();
+  const platform::LocalDateTime now = context_.clock.LocalNow();
   for (const Marketdata& market : data) {
     platform::ui::Node* row = lists_.MarketContainer->AddRow();
     if (row == nullptr)
@@ -65,7 +66,7 @@ void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
     texts[1]->SetText(market.opentime + " - " + market.closetime);
     texts[2]->SetText(market.result);
     texts[4]->SetText(std::to_string(market.id));
-    texts[3]->SetText(MarketStatus(market.closetime, context_.clock.LocalNow()));
+    texts[3]->SetText(MarketStatus(market.closetime, now));
     auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock, texts[1],
                                              row->FindAs<platform::ui::Label>("Startt"),
                                              row->FindAs<platform::ui::Label>("End"));
