@@ -1,5 +1,7 @@
 #include "server/core/form.h"
 
+#include <unordered_set>
+
 namespace server {
 namespace {
 
@@ -106,10 +108,16 @@ Result<Form> Form::Decode(std::string_view body, size_t max_body) {
       if (name.empty()) return FormError("field without a name");
       if (!IsValidUtf8(name) || !IsValidUtf8(value)) return FormError("not UTF-8");
       if (HasControl(name) || HasControl(value)) return FormError("control character");
-      if (form.Find(name) != nullptr) return FormError("repeated field " + name);
       form.fields_.emplace_back(std::move(name), std::move(value));
     }
     start = end + 1;
+  }
+  // Repeats are found with a set once every field is in place (the names no longer
+  // move), so a body of many fields decodes in linear time.
+  std::unordered_set<std::string_view> names;
+  names.reserve(form.fields_.size());
+  for (const auto& [name, value] : form.fields_) {
+    if (!names.insert(name).second) return FormError("repeated field " + name);
   }
   return form;
 }
