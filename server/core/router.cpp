@@ -46,7 +46,8 @@ ReplyShape Router::ShapeOf(std::string_view endpoint_name) const {
 }
 
 std::optional<Reply> Router::Dispatch(std::string_view endpoint_name, HttpMethod method,
-                                      std::string_view form_text) {
+                                      std::string_view form_text,
+                                      std::string_view client_address) {
   auto it = routes_.find(endpoint_name);
   if (it == routes_.end()) return std::nullopt;
   const Route& route = it->second;
@@ -57,7 +58,7 @@ std::optional<Reply> Router::Dispatch(std::string_view endpoint_name, HttpMethod
   }
   try {
     DatabasePool::Lease db = pool_.Acquire();
-    RequestContext ctx{endpoint_name, method, *form, clock_, *db, route.shape};
+    RequestContext ctx{endpoint_name, method, *form, clock_, *db, route.shape, client_address};
     return route.handler(ctx);
   } catch (const std::exception& e) {
     ServerLogError(std::string(endpoint_name) + ": handler failed: " + e.what());
@@ -83,7 +84,7 @@ void Router::Attach(httplib::Server& http, const std::string& images_dir) {
       form_text = query == std::string::npos ? std::string_view()
                                              : std::string_view(req.target).substr(query + 1);
     }
-    std::optional<Reply> reply = Dispatch(endpoint, method, form_text);
+    std::optional<Reply> reply = Dispatch(endpoint, method, form_text, req.remote_addr);
     if (!reply) {
       res.status = 404;
       return;

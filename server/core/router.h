@@ -37,6 +37,9 @@ struct RequestContext {
   const ServerClock& clock;
   Database& db;
   ReplyShape shape;
+  // The peer's IP address as the transport saw it (no proxy header is trusted); the
+  // per-address limits count by it.
+  std::string_view client_address = {};
 
   // A refusal in this endpoint's shape.
   Reply Refuse(std::string_view message) const { return Refusal(shape, message); }
@@ -65,7 +68,7 @@ class Router {
 
   // Runs one request as the HTTP layer would; nullopt for an unknown endpoint.
   std::optional<Reply> Dispatch(std::string_view endpoint_name, HttpMethod method,
-                                std::string_view form_text);
+                                std::string_view form_text, std::string_view client_address = {});
 
   // Mounts the endpoints on `http`, with `images_dir` (if set) as the static image
   // folder, and sets the body cap and the refusal for bodies over it.

@@ -81,4 +81,11 @@ HttpReply TestServer::Get(const std::string& path) {
   return ToReply(client.Get(path.c_str()));
 }
 
+std::string TestServer::PostFrom(const std::string& client_address, const std::string& endpoint,
+                                 const Fields& fields) {
+  std::optional<Reply> reply =
+      router_->Dispatch(endpoint, HttpMethod::kPost, EncodeForm(fields), client_address);
+  return reply ? reply->body : std::string();
+}
+
 }  // namespace server::testing

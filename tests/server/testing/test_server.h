@@ -46,6 +46,10 @@ class TestServer {
   HttpReply PostRaw(const std::string& endpoint, const std::string& body,
                     const std::string& content_type = "application/x-www-form-urlencoded");
   HttpReply Get(const std::string& path);
+  // Runs one request through the router as the transport would for a client at
+  // `client_address` (loopback requests all come from 127.0.0.1); returns the body.
+  std::string PostFrom(const std::string& client_address, const std::string& endpoint,
+                       const Fields& fields);
 
   Database& db() { return *db_; }
   ServerClock& clock() { return clock_; }
