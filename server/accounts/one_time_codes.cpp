@@ -5,6 +5,7 @@
 #include <array>
 
 #include "server/accounts/password_hash.h"
+#include "server/accounts/rate_events.h"
 #include "server/core/sessions.h"
 
 namespace server {
@@ -37,10 +38,24 @@ Status CheckRequestRate(Database& db, std::string_view mobile, int64_t now_unix)
   return Status::Ok();
 }
 
+constexpr char kRecoveryMiss[] = "recovery-miss";
+constexpr char kRecoveryLock[] = "recovery-lock";
+
+Status CheckRecoveryUnlocked(Database& db, std::string_view mobile, int64_t now_unix) {
+  Result<int64_t> locks =
+      CountRecentEvents(db, kRecoveryLock, mobile, kRecoveryLockTime, now_unix);
+  if (!locks.ok()) return locks.error();
+  if (*locks > 0) return Error{kRecoveryLocked, ""};
+  return Status::Ok();
+}
+
 Result<IssuedCode> Issue(Database& db, std::string_view purpose, std::string_view mobile,
                          std::string_view password_hash, std::string_view promocode,
                          int64_t now_unix, CodeVisibility visibility) {
   if (Status rate = CheckRequestRate(db, mobile, now_unix); !rate.ok()) return rate.error();
+  if (purpose == kRecover) {
+    if (Status s = CheckRecoveryUnlocked(db, mobile, now_unix); !s.ok()) return s.error();
+  }
   Result<int> retired = db.Run(
       "UPDATE one_time_codes SET used = 1 WHERE mobile = ? AND purpose = ? AND used = 0",
       mobile, purpose);
@@ -72,21 +87,49 @@ struct CodeRow {
   int64_t expires_at = 0;
 };
 
-// Checks `code` against the row, counting a wrong try and retiring a used-up code.
-Status Check(Database& db, const CodeRow& row, std::string_view code, int64_t now_unix) {
+// Refuses an expired or used-up code before its digits are compared.
+Status CheckUsable(const CodeRow& row, int64_t now_unix) {
   if (row.expires_at <= now_unix) return Error{kCodeExpired, ""};
   if (row.attempts >= kMaxCodeAttempts) return Error{kTooManyCodeAttempts, ""};
+  return Status::Ok();
+}
+
+// Compares `code` with the row's: a match uses the code up, a miss counts a wrong try.
+Result<bool> Compare(Database& db, const CodeRow& row, std::string_view code) {
   std::string digest = DigestSecret(code, row.mobile);
-  if (sodium_memcmp(digest.data(), row.code_hash.data(), digest.size()) == 0 &&
-      digest.size() == row.code_hash.size()) {
-    Result<int> used = db.Run("UPDATE one_time_codes SET used = 1 WHERE id = ?", row.id);
-    if (!used.ok()) return used.error();
-    return Status::Ok();
-  }
-  Result<int> counted =
-      db.Run("UPDATE one_time_codes SET attempts = attempts + 1 WHERE id = ?", row.id);
-  if (!counted.ok()) return counted.error();
+  const bool matches = digest.size() == row.code_hash.size() &&
+                       sodium_memcmp(digest.data(), row.code_hash.data(), digest.size()) == 0;
+  Result<int> done = db.Run(matches ? "UPDATE one_time_codes SET used = 1 WHERE id = ?"
+                                    : "UPDATE one_time_codes SET attempts = attempts + 1 WHERE id = ?",
+                            row.id);
+  if (!done.ok()) return done.error();
+  return matches;
+}
+
+Error WrongCode(const CodeRow& row) {
   return Error{row.attempts + 1 >= kMaxCodeAttempts ? kTooManyCodeAttempts : kWrongCode, ""};
+}
+
+// Checks `code` against the row, counting a wrong try and retiring a used-up code.
+Status Check(Database& db, const CodeRow& row, std::string_view code, int64_t now_unix) {
+  if (Status usable = CheckUsable(row, now_unix); !usable.ok()) return usable;
+  Result<bool> matched = Compare(db, row, code);
+  if (!matched.ok()) return matched.error();
+  if (!*matched) return WrongCode(row);
+  return Status::Ok();
+}
+
+// Counts a wrong recovery code; the one that makes too many within the window locks
+// recovery for the number from now on.
+Status CountRecoveryMiss(Database& db, std::string_view mobile, int64_t now_unix,
+                         Error verdict) {
+  if (Status s = RecordEvent(db, kRecoveryMiss, mobile, now_unix); !s.ok()) return s;
+  Result<int64_t> misses =
+      CountRecentEvents(db, kRecoveryMiss, mobile, kRecoveryMissWindow, now_unix);
+  if (!misses.ok()) return misses.error();
+  if (*misses < kMaxRecoveryMisses) return verdict;
+  if (Status s = RecordEvent(db, kRecoveryLock, mobile, now_unix); !s.ok()) return s;
+  return Error{kRecoveryLocked, ""};
 }
 
 Result<std::optional<CodeRow>> LoadRow(Statement& stmt) {
@@ -132,6 +175,7 @@ Result<RegistrationClaim> ClaimRegistrationCode(Database& db, std::string_view r
 
 Status ClaimRecoveryCode(Database& db, std::string_view mobile, std::string_view code,
                          int64_t now_unix) {
+  if (Status s = CheckRecoveryUnlocked(db, mobile, now_unix); !s.ok()) return s;
   Result<Statement> stmt = db.Query(
       std::string(kRowColumns) +
           "WHERE mobile = ? AND purpose = 'recover' AND used = 0 ORDER BY id DESC LIMIT 1",
@@ -140,7 +184,12 @@ Status ClaimRecoveryCode(Database& db, std::string_view mobile, std::string_view
   Result<std::optional<CodeRow>> row = LoadRow(*stmt);
   if (!row.ok()) return row.error();
   if (!row->has_value()) return Error{kCodeExpired, ""};
-  return Check(db, **row, code, now_unix);
+  const CodeRow& found = **row;
+  if (Status usable = CheckUsable(found, now_unix); !usable.ok()) return usable;
+  Result<bool> matched = Compare(db, found, code);
+  if (!matched.ok()) return matched.error();
+  if (*matched) return Status::Ok();
+  return CountRecoveryMiss(db, mobile, now_unix, WrongCode(found));
 }
 
 Result<std::vector<PendingCode>> ListPendingCodes(Database& db, int64_t now_unix) {

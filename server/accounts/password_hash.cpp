@@ -38,11 +38,32 @@ Result<std::string> HashPassword(std::string_view password) {
   return std::string(out);
 }
 
+namespace {
+
+// A hash of a random password, made once, to check against when there is no real hash.
+const std::string& StandInHash() {
+  static const std::string hash = [] {
+    if (sodium_init() < 0) return std::string();
+    unsigned char random[16];
+    randombytes_buf(random, sizeof random);
+    Result<std::string> made =
+        HashPassword(std::string_view(reinterpret_cast<const char*>(random), sizeof random));
+    return made.ok() ? *made : std::string();
+  }();
+  return hash;
+}
+
+}  // namespace
+
 bool VerifyPassword(std::string_view hash, std::string_view password) {
-  if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
-  std::string terminated(hash);
+  // Without a usable hash (unknown number, no password set) the check still costs a full
+  // hash, so the reply's timing does not tell which numbers are registered.
+  const bool usable = !hash.empty() && hash.size() < crypto_pwhash_STRBYTES;
+  std::string terminated(usable ? hash : std::string_view(StandInHash()));
+  if (terminated.empty()) return false;
   HashSlot slot;
-  return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+  return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0 &&
+         usable;
 }
 
 std::string DigestSecret(std::string_view secret, std::string_view salt) {

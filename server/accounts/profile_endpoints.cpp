@@ -54,23 +54,25 @@ Reply ChangePassword(RequestContext& ctx) {
 
   Result<std::string> mobile = MobileOf(ctx.db, *user);
   if (!mobile.ok()) return ctx.Fail(mobile.error());
-  int64_t now = ctx.clock.NowUnixSeconds();
   // Old-password guesses count against the same limit as sign-in guesses.
-  if (Status s = CheckSignInAllowed(ctx.db, *mobile, now); !s.ok()) return ctx.Fail(s.error());
+  if (Status s = ClaimPasswordCheck(ctx.db, *mobile, ctx.clock.NowUnixSeconds()); !s.ok()) {
+    return ctx.Fail(s.error());
+  }
   Result<std::string> hash = PasswordHashOf(ctx.db, *user);
   if (!hash.ok()) return ctx.Fail(hash.error());
-  bool matches = VerifyPassword(*hash, *old_password);
-  Result<std::string> new_hash = matches ? HashPassword(*new_password) : std::string();
+  if (!VerifyPassword(*hash, *old_password)) return ctx.Refuse("Old password is incorrect");
+  Result<std::string> new_hash = HashPassword(*new_password);
   if (!new_hash.ok()) return ctx.Fail(new_hash.error());
 
   Transaction tx(ctx.db);
   if (!tx.ok()) return ctx.Fail(tx.error());
-  if (!matches) {
-    if (Status s = RecordSignInFailure(ctx.db, *mobile, now); !s.ok()) return ctx.Fail(s.error());
-    if (Status s = tx.Commit(); !s.ok()) return ctx.Fail(s.error());
-    return ctx.Refuse("Old password is incorrect");
+  // Whoever else holds a session may be the reason for the change; the session that
+  // made it stays, as the client keeps using its token.
+  for (Status s : {SetPasswordHash(ctx.db, *user, *new_hash),
+                   RevokeOtherTokens(ctx.db, *user, *ctx.form.Text("verToken")),
+                   ClearSignInFailures(ctx.db, *mobile)}) {
+    if (!s.ok()) return ctx.Fail(s.error());
   }
-  if (Status s = SetPasswordHash(ctx.db, *user, *new_hash); !s.ok()) return ctx.Fail(s.error());
   if (Status s = tx.Commit(); !s.ok()) return ctx.Fail(s.error());
   return ChangePassResponse(ctx, *user, "Password changed successfully");
 }

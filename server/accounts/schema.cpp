@@ -62,6 +62,15 @@ std::vector<Migration> AccountsMigrations() {
        " mobile TEXT PRIMARY KEY,"
        " failures INTEGER NOT NULL,"
        " window_start INTEGER NOT NULL);"},
+      {"accounts-002",
+       // Recent events that limits count: guest accounts and codes per client address,
+       // codes overall, wrong recovery codes and recovery locks per number.
+       "CREATE TABLE rate_events ("
+       " kind TEXT NOT NULL,"
+       " subject TEXT NOT NULL,"
+       " created_at INTEGER NOT NULL);"
+       "CREATE INDEX rate_events_by_subject ON rate_events(kind, subject, created_at);"
+       "CREATE INDEX rate_events_by_age ON rate_events(created_at);"},
   };
 }
 

@@ -1,5 +1,6 @@
 // The accounts' tables: users with their four balances in paise, the ledger of every
-// balance change, one-time codes and sign-in attempt counters.
+// balance change, one-time codes, sign-in attempt counters and
+// the recent events that rate limits count.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,11 @@
+#include <chrono>
 #include <string>
 
+#include "server/accounts/account_limits.h"
 #include "server/accounts/accounts_endpoints.h"
 #include "server/accounts/one_time_codes.h"
 #include "server/accounts/password_hash.h"
+#include "server/accounts/rate_events.h"
 #include "server/accounts/sign_in_limits.h"
 #include "server/accounts/sign_in_record.h"
 #include "server/accounts/user_store.h"
@@ -22,6 +25,13 @@ constexpr char kInvalidMobile[] = "Invalid mobile number";
 constexpr char kWrongCredentials[] = "Invalid mobile number or password";
 constexpr char kCodeSent[] = "OTP sent to your mobile number";
 constexpr char kCodesUnavailable[] = "OTP service is not available, please try later";
+constexpr char kTooManyGuests[] = "Too many guest accounts from your network, please try later";
+constexpr char kServerBusy[] = "Server is busy, please try again";
+
+// Kinds of the events that the per-hour caps count.
+constexpr char kGuestEvent[] = "guest";
+constexpr char kCodeEvent[] = "code";
+constexpr char kCodeFromAddressEvent[] = "code-from-address";
 
 Reply ResponseData(std::string_view token_opt, std::string_view message) {
   return ArrayReply(JsonObject()
@@ -53,6 +63,23 @@ CodeSender* SenderFor(const ServerEnvironment& env) {
 
 CodeVisibility VisibilityFor(const ServerEnvironment& env) {
   return CodesAreVisible(env) ? CodeVisibility::kListed : CodeVisibility::kHidden;
+}
+
+// Takes a slot of the hourly code caps, overall and for the client's address, inside
+// the caller's transaction: every code sent costs the operator a message.
+Status TakeCodeSlot(RequestContext& ctx, const ServerEnvironment& env) {
+  Result<AccountLimits> limits = LoadAccountLimits(env.settings_file);
+  if (!limits.ok()) return Error{kServerBusy, limits.error().message};
+  const int64_t now = ctx.clock.NowUnixSeconds();
+  const std::chrono::hours hour(1);
+  Result<bool> overall = TakeSlot(ctx.db, kCodeEvent, "", limits->codes_per_hour, hour, now);
+  if (!overall.ok()) return overall.error();
+  if (!*overall) return Error{kTooManyCodes, "hourly code cap reached"};
+  Result<bool> address = TakeSlot(ctx.db, kCodeFromAddressEvent, ctx.client_address,
+                                  limits->codes_per_address_per_hour, hour, now);
+  if (!address.ok()) return address.error();
+  if (!*address) return Error{kTooManyCodes, ""};
+  return Status::Ok();
 }
 
 // A signed-in reply with a fresh token for `user`, inside the caller's transaction.
@@ -93,7 +120,7 @@ Reply LoginWithPassword(RequestContext& ctx) {
   Result<std::string> password = ctx.form.Text("password", kMaxPasswordChars);
   if (!password.ok()) return ctx.Fail(password.error());
   int64_t now = ctx.clock.NowUnixSeconds();
-  if (Status s = CheckSignInAllowed(ctx.db, *mobile, now); !s.ok()) return ctx.Fail(s.error());
+  if (Status s = ClaimPasswordCheck(ctx.db, *mobile, now); !s.ok()) return ctx.Fail(s.error());
 
   Result<std::optional<int64_t>> user =
       ctx.db.QueryInt("SELECT id FROM users WHERE mobile = ? AND is_guest = 0", *mobile);
@@ -101,23 +128,26 @@ Reply LoginWithPassword(RequestContext& ctx) {
   Result<std::string> hash =
       user->has_value() ? PasswordHashOf(ctx.db, **user) : Result<std::string>(std::string());
   if (!hash.ok()) return ctx.Fail(hash.error());
-  // Hashing happens outside any transaction: it is the slow part of a sign-in.
-  bool matches = VerifyPassword(*hash, *password);
+  // Hashing happens outside any transaction: it is the slow part of a sign-in. An
+  // unknown number is hashed too (see VerifyPassword), so the time does not tell.
+  if (!VerifyPassword(*hash, *password)) return ctx.Refuse(kWrongCredentials);
 
   Transaction tx(ctx.db);
   if (!tx.ok()) return ctx.Fail(tx.error());
-  if (!matches) {
-    if (Status s = RecordSignInFailure(ctx.db, *mobile, now); !s.ok()) return ctx.Fail(s.error());
-    if (Status s = tx.Commit(); !s.ok()) return ctx.Fail(s.error());
-    return ctx.Refuse(kWrongCredentials);
-  }
   if (Status s = ClearSignInFailures(ctx.db, *mobile); !s.ok()) return ctx.Fail(s.error());
   return CommitSignIn(ctx, tx, IssueSignIn(ctx, **user, "Login successful"));
 }
 
-Reply PlayAsGuest(RequestContext& ctx) {
+Reply PlayAsGuest(RequestContext& ctx, const ServerEnvironment& env) {
+  Result<AccountLimits> limits = LoadAccountLimits(env.settings_file);
+  if (!limits.ok()) return ctx.Fail(Error{kServerBusy, limits.error().message});
   Transaction tx(ctx.db);
   if (!tx.ok()) return ctx.Fail(tx.error());
+  Result<bool> slot = TakeSlot(ctx.db, kGuestEvent, ctx.client_address,
+                               limits->guests_per_address_per_hour, std::chrono::hours(1),
+                               ctx.clock.NowUnixSeconds());
+  if (!slot.ok()) return ctx.Fail(slot.error());
+  if (!*slot) return ctx.Refuse(kTooManyGuests);
   // Guests get a number outside the ten-digit space of real ones, so it never clashes.
   for (int attempt = 0; attempt < 5; ++attempt) {
     std::string mobile = "G";
@@ -151,6 +181,7 @@ Reply RequestRegistrationCode(RequestContext& ctx, const ServerEnvironment& env)
   if (!hash.ok()) return ctx.Fail(hash.error());
   Transaction tx(ctx.db);
   if (!tx.ok()) return ctx.Fail(tx.error());
+  if (Status s = TakeCodeSlot(ctx, env); !s.ok()) return ctx.Fail(s.error());
   Result<IssuedCode> issued = IssueRegistrationCode(ctx.db, *mobile, *hash, *promocode,
                                                     ctx.clock.NowUnixSeconds(), VisibilityFor(env));
   if (!issued.ok()) return ctx.Fail(issued.error());
@@ -201,6 +232,7 @@ Reply RequestRecoveryCode(RequestContext& ctx, const ServerEnvironment& env) {
 
   Transaction tx(ctx.db);
   if (!tx.ok()) return ctx.Fail(tx.error());
+  if (Status s = TakeCodeSlot(ctx, env); !s.ok()) return ctx.Fail(s.error());
   Result<IssuedCode> issued =
       IssueRecoveryCode(ctx.db, *mobile, ctx.clock.NowUnixSeconds(), VisibilityFor(env));
   if (!issued.ok()) return ctx.Fail(issued.error());
@@ -246,7 +278,8 @@ Reply ResetPassword(RequestContext& ctx) {
 void RegisterSignInEndpoints(Router& router, const ServerEnvironment& env) {
   router.Handle("validatetoken.php", ValidateToken);
   router.Handle("loginpass.php", LoginWithPassword);
-  router.Handle("playasguestlogin.php", PlayAsGuest);
+  router.Handle("playasguestlogin.php",
+                [env](RequestContext& ctx) { return PlayAsGuest(ctx, env); });
   router.Handle("register.php",
                 [env](RequestContext& ctx) { return RequestRegistrationCode(ctx, env); });
   router.Handle("registerotp.php", ConfirmRegistrationCode);

@@ -1,26 +1,26 @@
 #include "server/accounts/sign_in_limits.h"
 
+#include "server/core/transaction.h"
+
 namespace server {
 
-Status CheckSignInAllowed(Database& db, std::string_view mobile, int64_t now_unix) {
-  Result<std::optional<int64_t>> failures = db.QueryInt(
-      "SELECT failures FROM sign_in_failures WHERE mobile = ? AND window_start > ?", mobile,
-      now_unix - kSignInWindow.count());
-  if (!failures.ok()) return failures.error();
-  if (failures->value_or(0) >= kMaxSignInFailures) return Error{kTooManySignInAttempts, ""};
-  return Status::Ok();
-}
-
-Status RecordSignInFailure(Database& db, std::string_view mobile, int64_t now_unix) {
-  // A failure after the window has passed starts a new window.
-  Result<int> done = db.Run(
+Status ClaimPasswordCheck(Database& db, std::string_view mobile, int64_t now_unix) {
+  const int64_t window_open_after = now_unix - kSignInWindow.count();
+  Transaction tx(db);
+  if (!tx.ok()) return tx.error();
+  // One statement counts the attempt unless the window is used up; an attempt after the
+  // window has passed starts a new one. No row changed means the number is locked.
+  Result<int> counted = db.Run(
       "INSERT INTO sign_in_failures (mobile, failures, window_start) VALUES (?, 1, ?)"
       " ON CONFLICT(mobile) DO UPDATE SET"
       "  failures = CASE WHEN window_start > ? THEN failures + 1 ELSE 1 END,"
-      "  window_start = CASE WHEN window_start > ? THEN window_start ELSE excluded.window_start END",
-      mobile, now_unix, now_unix - kSignInWindow.count(), now_unix - kSignInWindow.count());
-  if (!done.ok()) return done.error();
-  return Status::Ok();
+      "  window_start = CASE WHEN window_start > ? THEN window_start ELSE excluded.window_start END"
+      " WHERE window_start <= ? OR failures < ?",
+      mobile, now_unix, window_open_after, window_open_after, window_open_after,
+      kMaxSignInFailures);
+  if (!counted.ok()) return counted.error();
+  if (*counted == 0) return Error{kTooManySignInAttempts, ""};
+  return tx.Commit();
 }
 
 Status ClearSignInFailures(Database& db, std::string_view mobile) {

@@ -1,9 +1,10 @@
 #include "server/bets/payout_rates.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "server/core/settings_file.h"
 
 namespace server::bets {
 namespace {
@@ -16,14 +17,6 @@ constexpr std::string_view kKeys[kPayoutKindCount] = {
 constexpr std::string_view kPrefix = "payout.";
 // A rate above this is a typo, not a game.
 constexpr int64_t kMaxRateHundredths = int64_t{1'000'000} * 100;
-
-std::string_view Trim(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos)
-    return {};
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
 
 }  // namespace
 
@@ -46,28 +39,19 @@ Paise PayoutRates::Winnings(PayoutKind kind, Paise stake) const {
 
 Result<PayoutRates> ParsePayoutRates(std::string_view text) {
   PayoutRates rates = PayoutRates::Defaults();
-  size_t line_number = 0;
-  std::istringstream lines{std::string(text)};
-  for (std::string raw; std::getline(lines, raw);) {
-    ++line_number;
-    std::string_view line = raw;
-    line = Trim(line.substr(0, line.find('#')));
-    if (line.substr(0, kPrefix.size()) != kPrefix)
-      continue;
-    const std::string where = "settings line " + std::to_string(line_number);
-    size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-      return Error{where + ": expected key = rate", ""};
-    std::string_view key = Trim(line.substr(0, equals));
+  Result<std::vector<SettingLine>> lines = SettingLines(text, kPrefix);
+  if (!lines.ok())
+    return lines.error();
+  for (const SettingLine& line : *lines) {
     size_t kind = 0;
-    while (kind < kPayoutKindCount && kKeys[kind] != key)
+    while (kind < kPayoutKindCount && kKeys[kind] != line.key)
       ++kind;
     if (kind == kPayoutKindCount)
-      return Error{where + ": unknown key " + std::string(key), ""};
+      return Error{line.where + ": unknown key " + line.key, ""};
     // A rate is written like an amount: digits with up to two decimals.
-    Result<Paise> hundredths = ParseRupees(Trim(line.substr(equals + 1)));
+    Result<Paise> hundredths = ParseRupees(line.value);
     if (!hundredths.ok() || *hundredths <= 0 || *hundredths > kMaxRateHundredths) {
-      return Error{where + ": " + std::string(key) + " must be a positive rate such as 9.5", ""};
+      return Error{line.where + ": " + line.key + " must be a positive rate such as 9.5", ""};
     }
     rates.Set(static_cast<PayoutKind>(kind), *hundredths);
   }
@@ -75,17 +59,10 @@ Result<PayoutRates> ParsePayoutRates(std::string_view text) {
 }
 
 Result<PayoutRates> LoadPayoutRates(const std::filesystem::path& settings_file) {
-  std::error_code missing;
-  if (!std::filesystem::exists(settings_file, missing))
-    return PayoutRates::Defaults();
-  std::ifstream file(settings_file);
-  if (!file)
-    return Error{"cannot open " + settings_file.string(), ""};
-  std::stringstream text;
-  text << file.rdbuf();
-  if (file.bad())
-    return Error{"cannot read " + settings_file.string(), ""};
-  return ParsePayoutRates(text.str());
+  Result<std::string> text = ReadSettingsFile(settings_file);
+  if (!text.ok())
+    return text.error();
+  return ParsePayoutRates(*text);
 }
 
 }  // namespace server::bets

@@ -92,6 +92,13 @@ Status RevokeTokens(Database& db, UserId user) {
   return Status::Ok();
 }
 
+Status RevokeOtherTokens(Database& db, UserId user, std::string_view kept_token) {
+  Result<int> deleted = db.Run("DELETE FROM sessions WHERE user_id = ? AND token_hash <> ?",
+                               user, HashToken(kept_token));
+  if (!deleted.ok()) return deleted.error();
+  return Status::Ok();
+}
+
 Reply TokenRefusal(ReplyShape shape) { return Refusal(shape, kTokenRefusalMessage); }
 
 Result<UserId> RequireUser(const RequestContext& ctx, std::string_view token_field) {

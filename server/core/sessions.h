@@ -38,6 +38,8 @@ Status RenewToken(Database& db, std::string_view token, const ServerClock& clock
 
 // Ends every session of `user` (after a password reset).
 Status RevokeTokens(Database& db, UserId user);
+// Ends every session of `user` but the one of `kept_token` (after a password change).
+Status RevokeOtherTokens(Database& db, UserId user, std::string_view kept_token);
 
 // The shared refusal for a missing, unknown or expired token.
 Reply TokenRefusal(ReplyShape shape);

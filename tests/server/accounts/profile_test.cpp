@@ -30,9 +30,12 @@ TEST_F(AccountsTest, TokenEndpointsRefuseBadTokens) {
   EXPECT_EQ(Post("validatetoken.php", {{"token", token}}).Text("message"), kTokenRefusalMessage);
 }
 
-// Password change checks the old password and the new one's length.
+// Password change checks the old password and the new one's length, and ends the
+// user's other sessions while the one that made the change stays signed in.
 TEST_F(AccountsTest, PasswordChange) {
-  std::string token = Register("9666666666", "password1");
+  std::string other = Register("9666666666", "password1");
+  std::string token =
+      Post("loginpass.php", {{"tokenver", "9666666666"}, {"password", "password1"}}).Text("vertoken");
   struct Case {
     const char* name;
     const char* old_password;
@@ -50,6 +53,8 @@ TEST_F(AccountsTest, PasswordChange) {
     EXPECT_EQ(reply.Int("status"), c.status) << c.name;
     EXPECT_EQ(reply.Text("message"), c.message) << c.name;
   }
+  EXPECT_EQ(Post("validatetoken.php", {{"token", other}}).Int("status"), 0);
+  EXPECT_EQ(Post("validatetoken.php", {{"token", token}}).Int("status"), 1);
   EXPECT_EQ(Post("loginpass.php", {{"tokenver", "9666666666"}, {"password", "newpass1"}}).Int("status"), 1);
 }
 
