@@ -1,5 +1,6 @@
 #include "server/bets/market_hours.h"
 
+#include "server/markets/local_day.h"
 #include "server/markets/market_store.h"
 
 namespace server::bets {
@@ -8,6 +9,7 @@ Status CheckHalvesOpen(Database& db,
                        const std::vector<games::MarketHalf>& halves,
                        const ServerClock& clock) {
   const int now = clock.LocalNow().SecondsOfDay();
+  const std::string day = markets::LocalDay(clock);
   for (const games::MarketHalf& half : halves) {
     Result<std::optional<markets::Market>> market = markets::FindMarket(db, half.market_id);
     if (!market.ok())
@@ -17,6 +19,18 @@ Status CheckHalvesOpen(Database& db,
     // An unreadable time never lies ahead, as on the client.
     if (!markets::IsHalfOpen(**market, half.half, now))
       return Error{kMarketClosed, ""};
+    // A declared half is closed whatever the clock says: its lines could never settle.
+    Result<markets::DayResult> result = markets::ResultOfDay(db, half.market_id, day);
+    if (!result.ok())
+      return result.error();
+    const auto& panna =
+        half.half == games::Half::kOpen ? result->open_panna : result->close_panna;
+    if (panna.has_value()) {
+      return Error{"Result already declared for " + (*market)->name +
+                       (half.half == games::Half::kOpen ? " open" : " close") +
+                       ", betting is closed",
+                   ""};
+    }
   }
   return Status::Ok();
 }

@@ -1,6 +1,7 @@
 // Whether the market-halves a bet names still take bets by the server's clock: the open
 // half until the market's open time, the close half until its close time (HH:mm of the
-// server's local day, as the markets table keeps them).
+// server's local day, as the markets table keeps them), and neither once its result is
+// declared for the day.
 //
 //   Status open = CheckHalvesOpen(db, bet.halves, clock);  // "Market Closed" when not
 //

@@ -125,6 +125,41 @@ TEST_F(BetsTest, HalfClosesAtItsTimeByTheServersClock) {
   EXPECT_EQ(Post("betplace.php", MainSlip(kTwoLines, "31", "30")).Text("message"), "Market Closed");
 }
 
+// Once a half's result is declared, every endpoint that names the half refuses the bet
+// before its time has passed, and nothing changes; the other half still takes bets.
+TEST_F(BetsTest, DeclaredHalfIsRefusedOnEveryEndpoint) {
+  ASSERT_TRUE(server_.db()
+                  .Run("INSERT INTO market_results (market_id, day, open_panna) VALUES"
+                       " (3, '2026-12-22', '127'), (5, '2026-12-22', '456')")
+                  .ok());
+  const std::string ghara_to_5_open =
+      R"({"Items":[{"market":"4","open":"123","close":"0","market1":"5","open1":"789","close1":1}]})";
+  struct Case {
+    const char* endpoint;
+    testing::Fields fields;
+    const char* message;
+  } const cases[] = {
+      {"betplace.php", MainSlip(kTwoLines, "42,31", "60"),
+       "Result already declared for MILAN DAY open, betting is closed"},
+      {"betplacedf.php",
+       {{"verToken", token_}, {"marketjsom", R"({"FinalBettArray1":[{"Name":"123","Value":10}]})"},
+        {"market", "5"}, {"amount", "10"}, {"panna", "3"}, {"MarketCount", "51"},
+        {"opneclose", "1"}},
+       "Result already declared for RAJDHANI open, betting is closed"},
+      {"gharabetting.php",
+       {{"verToken", token_}, {"SelectBtn", ghara_to_5_open}, {"market", "4"}, {"amount", "10"},
+        {"panna", "20"}, {"opneclose", "1"}},
+       "Result already declared for RAJDHANI open, betting is closed"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Post(c.endpoint, c.fields).Text("message"), c.message) << c.endpoint;
+  }
+  EXPECT_EQ(BalancesOf(user_).deposit, Rupees(1000));
+  EXPECT_EQ(CountLines(), 0);
+  EXPECT_EQ(Post("betplace.php", MainSlip(kTwoLines, "32", "30")).Int("status"), 1);
+  ExpectLedgerAddsUp(user_);
+}
+
 // The special game: typed numbers as an indented document, on two market-halves.
 TEST_F(BetsTest, SpecialGameDocumentIsPlacedOnEveryHalf) {
   const std::string doc =
