@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "server/accounts/account_limits.h"
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
 #include "server/app/demo_seed.h"
@@ -55,6 +56,10 @@ int RunServe(const ServeOptions& options) {
   env.images_dir = ImagesFolder(options);
   std::filesystem::path db_path(options.db);
   env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
+  // A mistyped limit would otherwise refuse every guest and code request later.
+  if (Result<AccountLimits> limits = LoadAccountLimits(env.settings_file); !limits.ok()) {
+    return Fail(limits.error().message);
+  }
   std::error_code ignored;
   std::filesystem::create_directories(env.images_dir, ignored);
 
