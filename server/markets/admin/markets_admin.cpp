@@ -1,5 +1,6 @@
 #include "server/markets/admin/markets_admin.h"
 
+#include "server/admin/admin_table.h"
 #include "server/bets/payout_rates.h"
 #include "server/bets/settlement.h"
 #include "server/markets/in_transaction.h"
@@ -84,8 +85,30 @@ Result<std::string> SettleDeclaredHalf(AdminContext& ctx,
          " won, paid " + FormatRupees(summary->paid);
 }
 
+// A result declared while its half still takes bets would settle lines placed before
+// it and refuse the rest; the operator waits for the half to close, or forces it.
+Status CheckBettingClosed(AdminContext& ctx, int market_id, MarketHalf half,
+                          const std::string& day) {
+  Result<std::optional<Market>> market = FindMarket(ctx.db, market_id);
+  if (!market.ok())
+    return market.error();
+  if (!market->has_value())
+    return Status::Ok();  // DeclareResult names the unknown market
+  const std::string today = LocalDay(ctx.clock);
+  const char* half_name = half == MarketHalf::kOpen ? "open" : "close";
+  const std::string& closes =
+      half == MarketHalf::kOpen ? (*market)->open_time : (*market)->close_time;
+  if (day > today || (day == today && IsHalfOpen(**market, half, ctx.clock.LocalNow().SecondsOfDay()))) {
+    return Error{"betting on market " + std::to_string(market_id) + " " + (*market)->name + " " +
+                     half_name + " closes at " + closes + " on " + day +
+                     "; give --force to declare the result now",
+                 ""};
+  }
+  return Status::Ok();
+}
+
 Result<std::string> ResultCommand(AdminContext& ctx, const AdminArgs& args) {
-  if (Status s = args.OnlyThese({"market", "open", "close", "day"}); !s.ok())
+  if (Status s = args.OnlyThese({"market", "open", "close", "day", "force"}); !s.ok())
     return s.error();
   Result<int64_t> market_id = args.Integer("market", 1, kMaxId);
   if (!market_id.ok())
@@ -106,6 +129,11 @@ Result<std::string> ResultCommand(AdminContext& ctx, const AdminArgs& args) {
     day = *given;
   }
 
+  if (!args.Has("force")) {
+    if (Status s = CheckBettingClosed(ctx, static_cast<int>(*market_id), half, day); !s.ok())
+      return s.error();
+  }
+
   Result<bets::PayoutRates> rates = bets::LoadPayoutRates(ctx.env.settings_file);
   if (!rates.ok())
     return rates.error();
@@ -123,6 +151,25 @@ Result<std::string> ResultCommand(AdminContext& ctx, const AdminArgs& args) {
   return "market " + std::to_string(*market_id) + " " +
          (half == MarketHalf::kOpen ? "open" : "close") + " result " + *panna + " on " + day +
          ": " + ResultText(*result) + "; " + *settled;
+}
+
+// Every market with its hours and today's result. Reads only.
+Result<std::string> MarketsCommand(AdminContext& ctx, const AdminArgs& args) {
+  if (Status s = args.OnlyThese({}); !s.ok())
+    return s.error();
+  Result<std::vector<Market>> markets = ListMarkets(ctx.db);
+  if (!markets.ok())
+    return markets.error();
+  Result<std::map<int, DayResult>> results = ResultsOfDay(ctx.db, LocalDay(ctx.clock));
+  if (!results.ok())
+    return results.error();
+  AdminTable table({"id", "name", "open", "close", "result"});
+  for (const Market& market : *markets) {
+    auto result = results->find(market.id);
+    table.Add({std::to_string(market.id), market.name, market.open_time, market.close_time,
+               ResultText(result == results->end() ? DayResult{} : result->second)});
+  }
+  return table.Text("no markets");
 }
 
 Result<std::string> RulesCommand(AdminContext& ctx, const AdminArgs& args) {
@@ -161,8 +208,10 @@ void RegisterMarketsAdminCommands(AdminCommands& commands) {
                     markets::TransactionalCommand(markets::AddMarketCommand));
   commands.Register("edit-market", "--id N [--name N] [--open HH:mm] [--close HH:mm]",
                     markets::TransactionalCommand(markets::EditMarketCommand));
-  commands.Register("result", "--market ID (--open PANNA | --close PANNA) [--day YYYY-MM-DD]",
-                    markets::TransactionalCommand(markets::ResultCommand));
+  commands.Register("result",
+                    "--market ID (--open PANNA | --close PANNA) [--day YYYY-MM-DD] [--force]",
+                    markets::TransactionalCommand(markets::ResultCommand), {"force"});
+  commands.Register("markets", "", markets::MarketsCommand);
   commands.Register("rules", "--id N --text T",
                     markets::TransactionalCommand(markets::RulesCommand));
   commands.Register("payment-details", "--upi ID --name PAYEE",

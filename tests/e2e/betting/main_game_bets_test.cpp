@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -60,10 +61,18 @@ class MainGameBetsTest : public ::testing::Test {
         {.demo = true, .demo_password = kDemoPassword, .now = kNow}, &error);
     ASSERT_NE(server_, nullptr) << error;
     // Market 3 of the demo day has closed by ten; its times move into the afternoon so that
-    // its open half lies ahead, as in the morning of a real day.
+    // its open half lies ahead, as in the morning of a real day. The results the demo
+    // declared for it today go too: the server takes no bet on a declared half.
     const auto edit =
         server_->Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
     ASSERT_EQ(edit.exit_code, 0) << edit.output;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(server_->db_path().c_str(), &db), SQLITE_OK);
+    const int undeclared = sqlite3_exec(
+        db, "DELETE FROM market_results WHERE market_id = 3 AND day = '2026-05-01'", nullptr,
+        nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(undeclared, SQLITE_OK);
     context_ = std::make_unique<AppContext>(
         AppContext{loop_, clock_, prefs_, screens_,
                    ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});

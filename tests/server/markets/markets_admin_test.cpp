@@ -42,6 +42,21 @@ TEST_F(MarketsAdminTest, AddsAndEditsMarkets) {
   EXPECT_EQ(LoadPaymentDetails(server_.db())->value().upi_id, "op@upi");
 }
 
+// `markets` lists every market with its hours and today's result, in aligned columns.
+TEST_F(MarketsAdminTest, MarketsListingShowsHoursAndTodaysResult) {
+  ASSERT_EQ(Admin({"markets"}), 0);
+  EXPECT_EQ(server_.admin_out(), "no markets\n");
+  server_.AddMarket("Kalyan", "09:30", "11:30");
+  server_.AddMarket("Milan Night", "21:00", "23:00");
+  ASSERT_TRUE(DeclareResult(server_.db(), 1, "2026-12-22", MarketHalf::kOpen, "127").ok());
+  ASSERT_TRUE(DeclareResult(server_.db(), 2, "2026-12-21", MarketHalf::kOpen, "456").ok());
+  ASSERT_EQ(Admin({"markets"}), 0) << server_.admin_err();
+  EXPECT_EQ(server_.admin_out(),
+            "id  name         open   close  result\n"
+            "1   Kalyan       09:30  11:30  127-0\n"
+            "2   Milan Night  21:00  23:00  ***-**-***\n");
+}
+
 // Bad arguments print an error and exit non-zero, and change nothing.
 TEST_F(MarketsAdminTest, RefusesBadArguments) {
   server_.AddMarket("Kalyan", "15:45", "17:45");
@@ -96,7 +111,15 @@ TEST_F(MarketsAdminTest, ResultSettlesTheHalfAndShowsInTheMarketList) {
   Json markets = Json::Parse(server_.Post("market.php", {}).body);
   EXPECT_EQ(TextOf(markets.Only(), "result"), "127-0");
 
-  ASSERT_EQ(Admin({"result", "--market", "1", "--close", "459"}), 0) << server_.admin_err();
+  // The close half takes bets until 11:30: declaring it earlier is refused unless forced.
+  EXPECT_EQ(Admin({"result", "--market", "1", "--close", "459"}), 2);
+  EXPECT_EQ(server_.admin_err(),
+            "error: betting on market 1 Kalyan close closes at 11:30 on 2026-12-22; give --force"
+            " to declare the result now\n");
+  EXPECT_EQ(Admin({"result", "--market", "1", "--close", "459", "--day", "2026-12-23"}), 2);
+  EXPECT_EQ(LineStatus(close_half), 0);
+  ASSERT_EQ(Admin({"result", "--market", "1", "--close", "459", "--force"}), 0)
+      << server_.admin_err();
   EXPECT_EQ(LineStatus(close_half), 2);
   EXPECT_EQ(TextOf(Json::Parse(server_.Post("market.php", {}).body).Only(), "result"),
             "127-08-459");

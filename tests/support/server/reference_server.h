@@ -41,6 +41,7 @@ class ReferenceServer {
   ~ReferenceServer();
 
   std::string ApiUrl() const { return base_ + "api/"; }
+  const std::filesystem::path& db_path() const { return db_; }
   std::string ImageUrl() const { return base_ + "images/"; }
 
   // `matka-server admin --db <db> [--now <now>] <args...>`.
