@@ -38,7 +38,7 @@ int AdminCommands::Run(AdminContext& ctx, const std::vector<std::string>& words,
 std::string AdminCommands::Usage() const {
   std::string text = "commands:\n";
   for (const auto& [name, command] : commands_) {
-    text += "  " + name + " " + command.usage + "\n";
+    text += "  " + name + (command.usage.empty() ? "" : " " + command.usage) + "\n";
   }
   return text;
 }

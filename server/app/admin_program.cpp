@@ -18,6 +18,13 @@ int RunAdmin(const AdminOptions& options) {
     }
     clock = *started;
   }
+  AdminCommands commands;
+  RegisterAllAdminCommands(commands);
+  // Without a command the operator is asked what there is: the list needs no database.
+  if (options.command.empty()) {
+    std::cout << commands.Usage();
+    return 0;
+  }
   // A mistyped path must not quietly start an empty database.
   if (!std::filesystem::exists(options.db)) {
     std::cerr << "error: database " << options.db << " does not exist\n";
@@ -36,8 +43,6 @@ int RunAdmin(const AdminOptions& options) {
   std::filesystem::path db_path(options.db);
   env.images_dir = db_path.parent_path() / (db_path.stem().string() + "-images");
   env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
-  AdminCommands commands;
-  RegisterAllAdminCommands(commands);
   AdminContext ctx{**db, clock, env};
   return commands.Run(ctx, options.command, std::cout, std::cerr);
 }

@@ -83,7 +83,6 @@ Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args) {
   }
   if (options.db.empty()) return Error{"--db FILE is required", ""};
   options.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-  if (options.command.empty()) return Error{"no admin command given", ""};
   return options;
 }
 

@@ -31,7 +31,7 @@ struct ServeOptions {
 struct AdminOptions {
   std::string db;
   std::optional<std::string> now;
-  std::vector<std::string> command;  // the command name and its arguments
+  std::vector<std::string> command;  // the command name and its arguments; empty lists them
 };
 
 Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args);

@@ -1,3 +1,4 @@
+#include "server/admin/admin_table.h"
 #include "server/admin/operator/operator_commands.h"
 #include "server/core/transaction.h"
 #include "server/payments/payment_requests.h"
@@ -35,18 +36,16 @@ AdminHandler ListPending(RequestKind kind) {
               " WHERE r.state = 0 ORDER BY r.id";
     Result<Statement> stmt = ctx.db.Query(sql);
     if (!stmt.ok()) return stmt.error();
-    std::string lines;
+    AdminTable table({"id", "mobile", "amount",
+                      kind == RequestKind::kDeposit ? "transaction" : "pay to", "requested"});
     for (;;) {
       Result<bool> row = stmt->Step();
       if (!row.ok()) return row.error();
       if (!*row) break;
-      if (!lines.empty()) lines += '\n';
-      lines += std::to_string(stmt->Int(0)) + " " + stmt->Text(1) + " " +
-               FormatRupees(stmt->Int(2)) + " " + stmt->Text(3) + " " +
-               ctx.clock.FormatLocal(stmt->Int(4));
+      table.Add({std::to_string(stmt->Int(0)), stmt->Text(1), FormatRupees(stmt->Int(2)),
+                 stmt->Text(3), ctx.clock.FormatLocal(stmt->Int(4))});
     }
-    if (lines.empty()) return std::string("no pending requests");
-    return lines;
+    return table.Text("no pending requests");
   };
 }
 

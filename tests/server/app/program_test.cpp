@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "server/core/database.h"
 #include "tests/server/app/spawned_server.h"
 #include "tests/server/testing/reply_probe.h"
+#include "tests/server/testing/test_server.h"
 
 namespace server {
 namespace {
@@ -72,7 +74,8 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
   EXPECT_EQ(credit.out, "credited 50 to the deposit balance of 9876543210 (now 1050)\n");
   for (const char* half : {"--open", "--close"}) {
     CommandResult result = RunProgram({"admin", "--db", Db(), "--now", kTestNow, "result",
-                                       "--market", "12", half, std::string(half) == "--open" ? "123" : "456"});
+                                       "--market", "12", half, std::string(half) == "--open" ? "123" : "456",
+                                       "--force"});
     EXPECT_EQ(result.exit_code, 0) << result.err;
   }
   CommandResult bad = Admin({"credit", "--mobile", "9876543210", "--amount", "fifty"});
@@ -107,7 +110,6 @@ TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
            {"serve", "--db", Db(), "--listen", "127.0.0.1:99999"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--now", "yesterday"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--tls-cert", "c.pem"},
-           {"admin", "--db", Db()},
            {"admin", "--db", Db() + ".missing", "otps"},
            {"bogus"},
        }) {
@@ -115,6 +117,84 @@ TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
     EXPECT_NE(result.exit_code, 0) << args.back();
     EXPECT_EQ(result.err.substr(0, 6), args[0] == "bogus" ? "usage:" : "error:") << args.back();
   }
+}
+
+// `admin` without a command lists every command with its flags, even before the
+// database exists.
+TEST_F(ProgramTest, AdminWithoutCommandListsTheCommands) {
+  CommandResult listed = Admin({});
+  EXPECT_EQ(listed.exit_code, 0) << listed.err;
+  EXPECT_TRUE(listed.out.starts_with("commands:\n")) << listed.out;
+  for (const char* line : {"  markets\n", "  user --mobile M [--bets N]\n", "  deposits\n",
+                           "  result --market ID (--open PANNA | --close PANNA) [--day YYYY-MM-DD]"
+                           " [--force]\n",
+                           "  credit --mobile M --amount A [--wallet deposit|winnings|unclear]\n"}) {
+    EXPECT_NE(listed.out.find(line), std::string::npos) << line;
+  }
+}
+
+// Against the real program: a result waits for its half's betting to close unless
+// forced, a forced result closes the half to bets at once, and the refused bet leaves
+// the wallet and the ledger as they were.
+TEST_F(ProgramTest, DeclaredHalfTakesNoBetsAndResultWaitsForTheClose) {
+  SpawnedServer server({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
+                        "--demo-password", "demo-pass-1", "--now", kTestNow});
+  httplib::Client client("127.0.0.1", server.port());
+  auto post = [&](const char* endpoint, const testing::Fields& fields) {
+    auto reply = client.Post(std::string("/api/") + endpoint, testing::EncodeForm(fields),
+                             "application/x-www-form-urlencoded");
+    return testing::ReplyProbe(reply ? reply->body : "");
+  };
+  std::string token =
+      post("loginpass.php", {{"tokenver", "9876543210"}, {"password", "demo-pass-1"}})
+          .Text("vertoken");
+  auto bet = [&](const char* half_code) {
+    return post("betplace.php", {{"verToken", token},
+                                 {"second", "0"},
+                                 {"SelectBtn", R"({"bets":[{"value":10,"index":"127"}]})"},
+                                 {"MarketCount", half_code},
+                                 {"market", "8"},
+                                 {"amount", "10"},
+                                 {"panna", "3"},
+                                 {"opneclose", "1"}});
+  };
+  auto admin = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), {"admin", "--db", Db(), "--now", kTestNow});
+    return RunProgram(words);
+  };
+
+  // Demo market 8 takes open-half bets until 20 minutes after the start.
+  CommandResult early = admin({"result", "--market", "8", "--open", "127"});
+  EXPECT_EQ(early.exit_code, 2);
+  EXPECT_EQ(early.err,
+            "error: betting on market 8 Sridevi Night open closes at 10:20 on 2026-12-22; give"
+            " --force to declare the result now\n");
+  CommandResult forced = admin({"result", "--market", "8", "--open", "127", "--force"});
+  ASSERT_EQ(forced.exit_code, 0) << forced.err;
+
+  testing::ReplyProbe refused = bet("81");
+  EXPECT_EQ(refused.Int("status"), 0);
+  EXPECT_EQ(refused.Text("message"),
+            "Result already declared for Sridevi Night open, betting is closed");
+  EXPECT_EQ(post("validatetoken.php", {{"token", token}}).Number("wallet"), 1000);
+  EXPECT_EQ(bet("82").Number("wallet"), 990);
+
+  CommandResult user = admin({"user", "--mobile", "9876543210", "--bets", "1"});
+  EXPECT_EQ(user.exit_code, 0) << user.err;
+  EXPECT_NE(user.out.find("  990      "), std::string::npos) << user.out;
+  EXPECT_NE(user.out.find("  8       close  Single Pana  127     10      pending  0\n"),
+            std::string::npos)
+      << user.out;
+  server.Kill();
+  auto db = Database::Open(Db());
+  ASSERT_TRUE(db.ok());
+  EXPECT_EQ(**(*db)->QueryInt(
+                "SELECT COUNT(*) FROM users AS u WHERE deposit_paise <> (SELECT"
+                " coalesce(sum(deposit_delta), 0) FROM ledger WHERE user_id = u.id) OR"
+                " winnings_paise <> (SELECT coalesce(sum(winnings_delta), 0) FROM ledger"
+                " WHERE user_id = u.id) OR at_stake_paise <> (SELECT"
+                " coalesce(sum(at_stake_delta), 0) FROM ledger WHERE user_id = u.id)"),
+            0);
 }
 
 }  // namespace
