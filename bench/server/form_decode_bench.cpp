@@ -15,7 +15,9 @@ std::string BodyOfFields(int64_t count) {
   std::string body;
   for (int64_t i = 0; i < count; ++i) {
     if (i > 0) body += '&';
-    body += "f" + std::to_string(i) + "=1";
+    body += 'f';
+    body += std::to_string(i);
+    body += "=1";
   }
   return body;
 }
