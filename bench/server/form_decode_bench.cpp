@@ -14,7 +14,8 @@ namespace {
 std::string BodyOfFields(int64_t count) {
   std::string body;
   for (int64_t i = 0; i < count; ++i) {
-    if (i > 0) body += '&';
+    if (i > 0)
+      body += '&';
     body += 'f';
     body += std::to_string(i);
     body += "=1";
@@ -26,7 +27,8 @@ void BM_DecodeFormFields(benchmark::State& state) {
   const std::string body = BodyOfFields(state.range(0));
   for (auto _ : state) {
     Result<Form> form = Form::Decode(body);
-    if (!form.ok()) state.SkipWithError("body refused");
+    if (!form.ok())
+      state.SkipWithError("body refused");
     benchmark::DoNotOptimize(form);
   }
   state.SetComplexityN(state.range(0));

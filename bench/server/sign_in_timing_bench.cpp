@@ -24,17 +24,16 @@ constexpr char kRegistered[] = "9000000001";
 constexpr char kUnknown[] = "9000000002";
 
 void SignInWithWrongPassword(benchmark::State& state, const char* mobile) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("matka-bench-sign-in-" + std::to_string(getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("matka-bench-sign-in-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "bench.db").string();
   {
     auto db = Database::Open(path);
     (void)ApplyMigrations(**db, AllMigrations());
-    (void)CreateUser(**db,
-                     NewUser{.mobile = kRegistered, .password_hash = *HashPassword("rightpass")},
-                     0);
+    (void)CreateUser(
+        **db, NewUser{.mobile = kRegistered, .password_hash = *HashPassword("rightpass")}, 0);
   }
   ServerClock clock = *ServerClock::StartingAt("2026-12-22T10:00:00+05:30");
   auto pool = DatabasePool::Open(path, 1);

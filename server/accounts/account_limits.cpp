@@ -20,18 +20,22 @@ Result<AccountLimits> ParseAccountLimits(std::string_view settings_text) {
       {"limits.codes_per_address_per_hour", &limits.codes_per_address_per_hour},
   };
   Result<std::vector<SettingLine>> lines = SettingLines(settings_text, "limits.");
-  if (!lines.ok()) return lines.error();
+  if (!lines.ok())
+    return lines.error();
   for (const SettingLine& line : *lines) {
     int64_t* target = nullptr;
     for (const auto& [key, field] : keys) {
-      if (key == line.key) target = field;
+      if (key == line.key)
+        target = field;
     }
-    if (target == nullptr) return Error{line.where + ": unknown key " + line.key, ""};
+    if (target == nullptr)
+      return Error{line.where + ": unknown key " + line.key, ""};
     int64_t value = 0;
     bool digits = !line.value.empty() && line.value.size() <= 10;
     for (char c : line.value) {
       digits = digits && c >= '0' && c <= '9';
-      if (digits) value = value * 10 + (c - '0');
+      if (digits)
+        value = value * 10 + (c - '0');
     }
     if (!digits || value > kMaxLimit) {
       return Error{line.where + ": " + line.key + " must be a whole number such as 20", ""};
@@ -43,7 +47,8 @@ Result<AccountLimits> ParseAccountLimits(std::string_view settings_text) {
 
 Result<AccountLimits> LoadAccountLimits(const std::filesystem::path& settings_file) {
   Result<std::string> text = ReadSettingsFile(settings_file);
-  if (!text.ok()) return text.error();
+  if (!text.ok())
+    return text.error();
   return ParseAccountLimits(*text);
 }
 

@@ -4,7 +4,8 @@
 // requests cannot both take the last slot.
 //
 //   Transaction tx(db);
-//   Result<bool> took = TakeSlot(db, kGuestEvent, ctx.client_address, 20, std::chrono::hours(1), now);
+//   Result<bool> took = TakeSlot(db, kGuestEvent, ctx.client_address, 20, std::chrono::hours(1),
+//   now);
 //
 // Threads: the thread that owns the connection, inside a Transaction.
 #pragma once
@@ -22,13 +23,19 @@ namespace server {
 inline constexpr std::chrono::seconds kLongestRateWindow = std::chrono::hours(24);
 
 // Events of `kind` for `subject` within `window` before `now_unix`.
-Result<int64_t> CountRecentEvents(Database& db, std::string_view kind, std::string_view subject,
-                                  std::chrono::seconds window, int64_t now_unix);
-Status RecordEvent(Database& db, std::string_view kind, std::string_view subject,
-                   int64_t now_unix);
+Result<int64_t> CountRecentEvents(Database& db,
+                                  std::string_view kind,
+                                  std::string_view subject,
+                                  std::chrono::seconds window,
+                                  int64_t now_unix);
+Status RecordEvent(Database& db, std::string_view kind, std::string_view subject, int64_t now_unix);
 
 // Records an event unless `limit` of them already fall within `window`; false when full.
-Result<bool> TakeSlot(Database& db, std::string_view kind, std::string_view subject,
-                      int64_t limit, std::chrono::seconds window, int64_t now_unix);
+Result<bool> TakeSlot(Database& db,
+                      std::string_view kind,
+                      std::string_view subject,
+                      int64_t limit,
+                      std::chrono::seconds window,
+                      int64_t now_unix);
 
 }  // namespace server

@@ -14,7 +14,8 @@ void AdminTable::Add(std::vector<std::string> row) {
 }
 
 std::string AdminTable::Text(std::string_view when_empty) const {
-  if (rows_.empty()) return std::string(when_empty);
+  if (rows_.empty())
+    return std::string(when_empty);
   // Widths count code points, so names in other scripts line up as well as ASCII ones.
   std::vector<size_t> widths(header_.size());
   auto widen = [&](const std::vector<std::string>& row) {
@@ -23,20 +24,24 @@ std::string AdminTable::Text(std::string_view when_empty) const {
     }
   };
   widen(header_);
-  for (const auto& row : rows_) widen(row);
+  for (const auto& row : rows_)
+    widen(row);
   std::string text;
   auto write = [&](const std::vector<std::string>& row) {
     std::string line;
     for (size_t i = 0; i < row.size(); ++i) {
       line += row[i];
-      if (i + 1 < row.size()) line.append(widths[i] - CountCodePoints(row[i]) + 2, ' ');
+      if (i + 1 < row.size())
+        line.append(widths[i] - CountCodePoints(row[i]) + 2, ' ');
     }
     line.erase(line.find_last_not_of(' ') + 1);
-    if (!text.empty()) text += '\n';
+    if (!text.empty())
+      text += '\n';
     text += line;
   };
   write(header_);
-  for (const auto& row : rows_) write(row);
+  for (const auto& row : rows_)
+    write(row);
   return text;
 }
 

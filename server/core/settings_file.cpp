@@ -8,7 +8,8 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
   size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
+  if (begin == std::string_view::npos)
+    return {};
   size_t end = text.find_last_not_of(" \t\r");
   return text.substr(begin, end - begin + 1);
 }
@@ -17,12 +18,15 @@ std::string_view Trim(std::string_view text) {
 
 Result<std::string> ReadSettingsFile(const std::filesystem::path& settings_file) {
   std::error_code missing;
-  if (!std::filesystem::exists(settings_file, missing)) return std::string();
+  if (!std::filesystem::exists(settings_file, missing))
+    return std::string();
   std::ifstream file(settings_file);
-  if (!file) return Error{"cannot open " + settings_file.string(), ""};
+  if (!file)
+    return Error{"cannot open " + settings_file.string(), ""};
   std::stringstream text;
   text << file.rdbuf();
-  if (file.bad()) return Error{"cannot read " + settings_file.string(), ""};
+  if (file.bad())
+    return Error{"cannot read " + settings_file.string(), ""};
   return text.str();
 }
 
@@ -34,10 +38,12 @@ Result<std::vector<SettingLine>> SettingLines(std::string_view text, std::string
     ++line_number;
     std::string_view line = raw;
     line = Trim(line.substr(0, line.find('#')));
-    if (line.substr(0, prefix.size()) != prefix) continue;
+    if (line.substr(0, prefix.size()) != prefix)
+      continue;
     std::string where = "settings line " + std::to_string(line_number);
     size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Error{where + ": expected key = value", ""};
+    if (equals == std::string_view::npos)
+      return Error{where + ": expected key = value", ""};
     found.push_back(SettingLine{std::move(where), std::string(Trim(line.substr(0, equals))),
                                 std::string(Trim(line.substr(equals + 1)))});
   }

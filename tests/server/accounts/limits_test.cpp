@@ -19,13 +19,15 @@ class LimitsTest : public AccountsTest {
   void WriteSettings(const std::string& text) {
     std::ofstream(server_.env().settings_file) << text;
   }
-  ReplyProbe PostFrom(const std::string& address, const std::string& endpoint,
+  ReplyProbe PostFrom(const std::string& address,
+                      const std::string& endpoint,
                       const testing::Fields& fields) {
     return ReplyProbe(server_.PostFrom(address, endpoint, fields));
   }
   // Sends `fields` to `endpoint` `count` times from many threads at once; returns the
   // messages of the replies.
-  std::vector<std::string> Burst(const std::string& endpoint, const testing::Fields& fields,
+  std::vector<std::string> Burst(const std::string& endpoint,
+                                 const testing::Fields& fields,
                                  int count) {
     std::vector<std::string> messages(count);
     std::atomic<int> next{0};
@@ -37,7 +39,8 @@ class LimitsTest : public AccountsTest {
         }
       });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+      thread.join();
     return messages;
   }
 };
@@ -52,9 +55,12 @@ TEST_F(LimitsTest, BurstOfWrongPasswordsChecksAtMostFive) {
     testing::Fields right;
     const char* checked_message;
   } cases[] = {
-      {"loginpass.php", {{"tokenver", "9111111111"}, {"password", "wrongpass"}},
-       {{"tokenver", "9111111111"}, {"password", "rightpass"}}, "Invalid mobile number or password"},
-      {"passwrodch.php", {{"verToken", token}, {"oldPass", "wrongpass"}, {"NewPass", "newpass1"}},
+      {"loginpass.php",
+       {{"tokenver", "9111111111"}, {"password", "wrongpass"}},
+       {{"tokenver", "9111111111"}, {"password", "rightpass"}},
+       "Invalid mobile number or password"},
+      {"passwrodch.php",
+       {{"verToken", token}, {"oldPass", "wrongpass"}, {"NewPass", "newpass1"}},
        {{"verToken", token}, {"oldPass", "rightpass"}, {"NewPass", "newpass1"}},
        "Old password is incorrect"},
   };
@@ -104,7 +110,9 @@ TEST_F(LimitsTest, CodesCappedPerAddressAndOverall) {
     const char* message;
   } steps[] = {
       {"10.0.0.1", "register.php", registration("9000000001"), "OTP sent to your mobile number"},
-      {"10.0.0.1", "forgetmobile.php", {{"Forgetmobile", "9000000009"}},
+      {"10.0.0.1",
+       "forgetmobile.php",
+       {{"Forgetmobile", "9000000009"}},
        "OTP sent to your mobile number"},
       {"10.0.0.1", "register.php", registration("9000000002"), kTooManyCodes},
       {"10.0.0.2", "register.php", registration("9000000002"), "OTP sent to your mobile number"},
@@ -136,7 +144,8 @@ TEST_F(LimitsTest, RecoveryLocksAfterTenWrongCodes) {
   for (int misses : {5, 4, 1}) {
     ASSERT_EQ(ask(), "OTP sent to your mobile number");
     std::string code = PendingCode("9333333333");
-    for (int i = 0; i < misses; ++i) reset(wrong(code));
+    for (int i = 0; i < misses; ++i)
+      reset(wrong(code));
   }
   std::string code = PendingCode("9333333333");
   EXPECT_EQ(reset(code), kRecoveryLocked);
