@@ -78,6 +78,8 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   services.wait_for_network = [&curl](std::chrono::milliseconds timeout) {
     curl.WaitForCompletion(timeout);
   };
+  // The permission query answers at once; push calls finish on worker threads.
+  services.device_calls_pending = [&push] { return push.HasPendingCalls(); };
   services.log = memory;
   services.requests = &sent;
   services.renderer = &renderer;

@@ -99,9 +99,19 @@ std::string LocalPushMessaging::LoadOrCreateToken(std::string& error) {
   return {};
 }
 
+bool LocalPushMessaging::HasPendingCalls() const {
+  return pending_calls_.load() != 0;
+}
+
 void LocalPushMessaging::RunOnWorker(std::function<void()> work) {
+  // Counted from the call until its callback has returned, so there is no moment when the
+  // call is neither pending here nor queued for the UI thread by its callback.
+  ++pending_calls_;
   std::lock_guard lock(mutex_);
-  workers_.emplace_back(std::move(work));
+  workers_.emplace_back([this, work = std::move(work)] {
+    work();
+    --pending_calls_;
+  });
 }
 
 }  // namespace platform

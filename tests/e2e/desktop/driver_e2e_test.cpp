@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,7 +29,7 @@ constexpr char kPassword[] = "e2e-secret-pass";
 // matka-client in driver mode with its stdin and stdout on pipes.
 class DriverProcess {
  public:
-  DriverProcess(const std::string& api_url, const fs::path& data_dir) {
+  DriverProcess(const std::string& api_url, const fs::path& data_dir, const char* push = "off") {
     int in[2], out[2];
     EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
     EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
@@ -36,9 +37,9 @@ class DriverProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--driver",     "--virtual-time",
-                                     "--api-url",         api_url,        "--data-dir",
-                                     data_dir.string(),   "--push",       "off"};
+    std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--driver", "--virtual-time",
+                                     "--api-url",         api_url,    "--data-dir",
+                                     data_dir.string(),   "--push",   push};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -131,6 +132,20 @@ class DriverEndToEndTest : public testing::Test {
     fs::remove_all(dir_);
   }
 
+  // The output of `matka-server admin` on the demo database.
+  std::string Admin(const std::string& command) {
+    const std::string line = std::string(MATKA_SERVER_BINARY) + " admin --db " +
+                             (dir_ / "demo.db").string() + " " + command + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+      char chunk[256];
+      while (fgets(chunk, sizeof chunk, pipe) != nullptr)
+        output += chunk;
+      pclose(pipe);
+    }
+    return output;
+  }
+
   fs::path dir_;
   std::unique_ptr<DemoServer> server_;
 };
@@ -195,6 +210,31 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
   EXPECT_EQ(driver.WaitForExit(), 0);
   // Nothing the driver printed carries the password.
   EXPECT_EQ(driver.transcript().find(kPassword), std::string::npos);
+}
+
+// Registration as a harness drives it, with settle alone between the steps: each settle
+// waits for the requests and for the push calls on their worker threads, so the code is
+// confirmed and the Lobby is reached without any wait of the harness's own.
+TEST_F(DriverEndToEndTest, RegistrationWithSettleAloneReachesTheLobby) {
+  constexpr char kNewMobile[] = "9123456780";
+  DriverProcess driver(server_->api_url(), dir_ / "data", "local");
+  driver.Ok(R"({"cmd":"advance","seconds":3})");
+  driver.Ok(R"({"cmd":"tap","path":"OpenRegisterPanel"})");
+  driver.Ok(std::string(R"({"cmd":"set","path":"UsermobileReg","text":")") + kNewMobile + "\"}");
+  driver.Ok(R"({"cmd":"set","path":"UserPasswordReg","text":"new-user-pass"})");
+  driver.Ok(R"({"cmd":"tap","path":"RegsiterOtpSend"})");
+  driver.Ok(R"({"cmd":"settle"})");
+
+  std::smatch code;
+  const std::string codes = Admin("otps");
+  ASSERT_TRUE(std::regex_search(codes, code, std::regex(std::string(kNewMobile) + " (\\d+)")))
+      << codes;
+  driver.Ok(R"({"cmd":"set","path":"UserOtpReg","text":")" + code[1].str() + "\"}");
+  driver.Ok(R"({"cmd":"tap","path":"RegsiterEnterOtp"})");
+  driver.Ok(R"({"cmd":"settle"})");
+  EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Lobby"})");
+  driver.Ok(R"({"cmd":"quit"})");
+  EXPECT_EQ(driver.WaitForExit(), 0);
 }
 
 }  // namespace
