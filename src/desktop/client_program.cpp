@@ -18,17 +18,18 @@
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
 #include "desktop/qt_renderer.h"
-#include "platform/net/recording_http_client.h"
 #include "desktop/theme.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/local_push_messaging.h"
 #include "platform/device/notification_permission.h"
+#include "platform/device/private_value_file.h"
 #include "platform/device/url_opener.h"
 #include "platform/log/file_sink.h"
 #include "platform/log/log.h"
 #include "platform/log/memory_sink.h"
 #include "platform/log/stderr_sink.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/recording_http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/runtime/system_clock.h"
@@ -51,6 +52,7 @@ fs::path ClientBinary(const char* argv0) {
 }
 
 constexpr char kPackageName[] = "com.matka.desktop";
+constexpr char kDemoPasswordFile[] = "demo_password";
 
 int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
               platform::Clock& clock, platform::ManualClock* manual_clock,
@@ -132,11 +134,22 @@ int RunClientProgram(int argc, char** argv) {
                          ? DemoServer::FindBeside(ClientBinary(argv[0]))
                          : settings.server_binary;
     options.database = folder.FilePath("demo.db");
+    // One password per data folder, so the demo user signs in the same way on every run.
+    const fs::path password_file = folder.FilePath(kDemoPasswordFile);
+    const std::optional<std::string> password =
+        platform::LoadOrCreatePrivateValue(password_file, [] { return platform::RandomHex(8); });
+    if (!password)
+      return Fail("cannot keep the demo password in " + password_file.string());
+    platform::Log::Instance().RegisterSecret(*password);
+    options.demo_password = *password;
     if (settings.now) options.extra_args = {"--now", platform::FormatIso8601(*settings.now)};
     auto started = DemoServer::Start(std::move(options));
     if (auto* reason = std::get_if<std::string>(&started)) return Fail(*reason);
     demo = std::get<std::unique_ptr<DemoServer>>(std::move(started));
     DemoServer::StopOnTermination(demo.get());
+    // On the terminal only, never in the log: the user needs it to sign in.
+    std::cerr << "demo user: mobile " << (demo->demo_mobile().empty() ? "?" : demo->demo_mobile())
+              << ", password " << *password << " (kept in " << password_file.string() << ")\n";
     settings.urls.api_url = demo->api_url();
     settings.urls.image_url = demo->image_url();
     if (auto reason = client::CheckServiceUrls(settings.urls)) return Fail(*reason);
