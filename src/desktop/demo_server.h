@@ -5,8 +5,7 @@
 // (SIGTERM, then SIGKILL if it has not ended within a bound).
 //
 //   auto started = DemoServer::Start({.binary = path, .database = db});
-//   if (auto* server = std::get_if<std::unique_ptr<DemoServer>>(&started))
-//   Use((*server)->api_url());
+//   if (auto* server = std::get_if<std::unique_ptr<DemoServer>>(&started)) Use((*server)->api_url());
 //
 // Threads: create and destroy on one thread; the accessors are read-only.
 #pragma once
