@@ -255,9 +255,18 @@ TEST_F(DriverEndToEndTest, RegistrationWithSettleAloneReachesTheLobby) {
 
 // matka-client --demo, as scripts/run-demo starts it, prints the demo user's mobile number
 // and password at every start: the same on the second run, kept owner-only in the data
-// folder, never in the log, and they sign in.
+// folder, never in the log, and they sign in, also on a demo database seeded before.
 TEST_F(DriverEndToEndTest, DemoPrintsCredentialsThatSignIn) {
   const fs::path data = dir_ / "demo-data";
+  {
+    // A demo database that an earlier launcher seeded with a password nobody was shown.
+    fs::create_directories(data);
+    DemoServerOptions earlier;
+    earlier.binary = MATKA_SERVER_BINARY;
+    earlier.database = data / "demo.db";
+    auto started = DemoServer::Start(earlier);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started));
+  }
   std::string first_password;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
