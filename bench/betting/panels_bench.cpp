@@ -1,6 +1,7 @@
 // The betting panels' heaviest frames on real widgets: the single panna grid's 140 cells
-// replacing the previous grid, and a press of generate for the largest set (mera panna with
-// every kind on: 220 numbers) with the frame after it. Both must fit well inside a 16.7 ms frame.
+// replacing the previous grid, a press of generate for the largest set (mera panna with
+// every kind on: 220 numbers) with the frame after it, and one amount typed into the largest
+// grid. Each must fit well inside a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "client/betting/betting_layout.h"
 #include "client/betting/digit_panel_layout.h"
 #include "client/betting/get_number.h"
+#include "client/betting/manage_betting_panel.h"
 #include "client/betting/panna_tables.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/prefs.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
 
 namespace {
@@ -75,5 +78,41 @@ void BM_GenerateMeraPannaEveryKindOnThePanel(benchmark::State& bench) {
   std::filesystem::remove(prefs_file);
 }
 BENCHMARK(BM_GenerateMeraPannaEveryKindOnThePanel)->Unit(benchmark::kMicrosecond);
+
+// One amount typed into the single panna grid with the betting controller on the screen: the
+// change event and the grid's total worked out again over all 120 fields.
+void BM_AmountTypedOnSinglePannaGrid(benchmark::State& bench) {
+  NoNetwork http;
+  platform::FrameLoop loop(http);
+  platform::ManualClock clock(*platform::ParseIso8601("2026-05-01T10:00:00+05:30"));
+  const std::filesystem::path prefs_file =
+      std::filesystem::temp_directory_path() / "betting_amount_bench_prefs.json";
+  platform::Prefs prefs(prefs_file);
+  platform::ui::ScreenHost screens(loop);
+  client::RunState state;
+  client::AppContext context{loop, clock, prefs, screens, {}, state};
+  client::ManageBettingWidgets widgets;
+  screens.Register("Lobby", [&](platform::ui::Screen& screen) {
+    widgets.grid = client::BuildBettingGridPanel(screen);
+    widgets.digits = client::BuildDigitPanel(screen);
+    widgets.preview = client::BuildBetPreviewPanel(screen);
+    screen.Attach<client::ManageBettingPanel>(context, widgets);
+  });
+  screens.Load("Lobby");
+  state.SelectMarketl = 3;
+  state.openclose = 1;
+  screens.current()->FindComponent<client::ManageBettingPanel>()->getumber(3);
+  platform::ui::TextField& amount = *widgets.grid.BetInputcontainer->TextFields().at(60);
+  bool ten = false;
+  for (auto _ : bench) {
+    ten = !ten;
+    amount.UserSet(ten ? "10" : "20");
+    benchmark::DoNotOptimize(widgets.grid.TotalPoint1->text());
+  }
+  if (widgets.grid.TotalPoint1->text() != (ten ? "10" : "20"))
+    bench.SkipWithError("the total did not follow the amount");
+  std::filesystem::remove(prefs_file);
+}
+BENCHMARK(BM_AmountTypedOnSinglePannaGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

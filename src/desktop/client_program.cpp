@@ -23,6 +23,7 @@
 #include "platform/device/data_folder.h"
 #include "platform/device/local_push_messaging.h"
 #include "platform/device/notification_permission.h"
+#include "platform/device/private_value_file.h"
 #include "platform/device/url_opener.h"
 #include "platform/log/file_sink.h"
 #include "platform/log/log.h"
@@ -51,6 +52,7 @@ fs::path ClientBinary(const char* argv0) {
 }
 
 constexpr char kPackageName[] = "com.matka.desktop";
+constexpr char kDemoPasswordFile[] = "demo_password";
 
 int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
               platform::Clock& clock, platform::ManualClock* manual_clock,
@@ -78,6 +80,8 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   services.wait_for_network = [&curl](std::chrono::milliseconds timeout) {
     curl.WaitForCompletion(timeout);
   };
+  // The permission query answers at once; push calls finish on worker threads.
+  services.device_calls_pending = [&push] { return push.HasPendingCalls(); };
   services.log = memory;
   services.requests = &sent;
   services.renderer = &renderer;
@@ -130,11 +134,22 @@ int RunClientProgram(int argc, char** argv) {
                          ? DemoServer::FindBeside(ClientBinary(argv[0]))
                          : settings.server_binary;
     options.database = folder.FilePath("demo.db");
+    // One password per data folder, so the demo user signs in the same way on every run.
+    const fs::path password_file = folder.FilePath(kDemoPasswordFile);
+    const std::optional<std::string> password =
+        platform::LoadOrCreatePrivateValue(password_file, [] { return platform::RandomHex(8); });
+    if (!password)
+      return Fail("cannot keep the demo password in " + password_file.string());
+    platform::Log::Instance().RegisterSecret(*password);
+    options.demo_password = *password;
     if (settings.now) options.extra_args = {"--now", platform::FormatIso8601(*settings.now)};
     auto started = DemoServer::Start(std::move(options));
     if (auto* reason = std::get_if<std::string>(&started)) return Fail(*reason);
     demo = std::get<std::unique_ptr<DemoServer>>(std::move(started));
     DemoServer::StopOnTermination(demo.get());
+    // On the terminal only, never in the log: the user needs it to sign in.
+    std::cerr << "demo user: mobile " << (demo->demo_mobile().empty() ? "?" : demo->demo_mobile())
+              << ", password " << *password << " (kept in " << password_file.string() << ")\n";
     settings.urls.api_url = demo->api_url();
     settings.urls.image_url = demo->image_url();
     if (auto reason = client::CheckServiceUrls(settings.urls)) return Fail(*reason);

@@ -41,12 +41,16 @@ void Stop(pid_t pid, std::chrono::milliseconds timeout) {
   }
 }
 
-// Reads up to the first '\n' before `deadline`. Nothing on timeout or end of output.
-std::optional<std::string> ReadFirstLine(int fd, Clock::time_point deadline) {
-  std::string seen;
+// Reads the next line before `deadline`; `seen` keeps what was read past it. Nothing on
+// timeout or end of output.
+std::optional<std::string> ReadLine(int fd, std::string& seen, Clock::time_point deadline) {
   char buffer[256];
   while (true) {
-    if (const size_t nl = seen.find('\n'); nl != std::string::npos) return seen.substr(0, nl);
+    if (const size_t nl = seen.find('\n'); nl != std::string::npos) {
+      std::string line = seen.substr(0, nl);
+      seen.erase(0, nl + 1);
+      return line;
+    }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return std::nullopt;
@@ -90,6 +94,19 @@ std::optional<std::string> ParseListeningLine(const std::string& line) {
   return std::string(text);
 }
 
+std::optional<std::string> ParseDemoUserLine(const std::string& line) {
+  static constexpr std::string_view kPrefix = "demo user ";
+  std::string_view text = line;
+  if (!text.starts_with(kPrefix))
+    return std::nullopt;
+  text.remove_prefix(kPrefix.size());
+  const size_t end = text.find(' ');
+  if (end == 0 || end == std::string_view::npos || !text.substr(end).starts_with(" password ")) {
+    return std::nullopt;
+  }
+  return std::string(text.substr(0, end));
+}
+
 fs::path DemoServer::FindBeside(const fs::path& client_binary) {
   const fs::path folder = client_binary.parent_path();
   // <build>/src/desktop/app/matka-client beside <build>/server/app/[main/]matka-server.
@@ -119,6 +136,9 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
                                    "--demo",                "--db",
                                    options.database.string(), "--listen",
                                    "127.0.0.1:0"};
+  if (!options.demo_password.empty()) {
+    args.insert(args.end(), {"--demo-password", options.demo_password});
+  }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -139,7 +159,8 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
   }
 
   const auto deadline = Clock::now() + options.start_timeout;
-  const auto line = ReadFirstLine(pipe_fds[0], deadline);
+  std::string seen;
+  const auto line = ReadLine(pipe_fds[0], seen, deadline);
   std::optional<std::string> api_url;
   if (line) api_url = ParseListeningLine(*line);
   if (!api_url) {
@@ -158,13 +179,24 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
     return "the demo server announced no address within " +
            std::to_string(options.start_timeout.count()) + " ms; stopped it";
   }
-  return std::unique_ptr<DemoServer>(
-      new DemoServer(pid, pipe_fds[0], std::move(*api_url), options.stop_timeout));
+  // A demo server names its demo user on the next line; a server that names none still runs.
+  std::string demo_mobile;
+  if (const auto note = ReadLine(pipe_fds[0], seen, deadline)) {
+    demo_mobile = ParseDemoUserLine(*note).value_or("");
+  }
+  return std::unique_ptr<DemoServer>(new DemoServer(pid, pipe_fds[0], std::move(*api_url),
+                                                    std::move(demo_mobile), options.stop_timeout));
 }
 
-DemoServer::DemoServer(pid_t pid, int stdout_fd, std::string api_url,
+DemoServer::DemoServer(pid_t pid,
+                       int stdout_fd,
+                       std::string api_url,
+                       std::string demo_mobile,
                        std::chrono::milliseconds stop_timeout)
-    : pid_(pid), api_url_(std::move(api_url)), stop_timeout_(stop_timeout) {
+    : pid_(pid),
+      api_url_(std::move(api_url)),
+      demo_mobile_(std::move(demo_mobile)),
+      stop_timeout_(stop_timeout) {
   drain_ = std::jthread([stdout_fd] {
     char buffer[4096];
     while (true) {

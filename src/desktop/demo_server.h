@@ -1,6 +1,7 @@
 // Runs the reference server as a child process for --demo: starts
-// `matka-server serve --demo --db <data>/demo.db --listen 127.0.0.1:0`, reads the
-// address from its first stdout line within a bound, and stops it when destroyed
+// `matka-server serve --demo --db <data>/demo.db --listen 127.0.0.1:0` (with the demo
+// user's password when one is given), reads the address from its first stdout line and
+// the demo user it announces from the next, within a bound, and stops it when destroyed
 // (SIGTERM, then SIGKILL if it has not ended within a bound).
 //
 //   auto started = DemoServer::Start({.binary = path, .database = db});
@@ -25,6 +26,8 @@ namespace desktop {
 struct DemoServerOptions {
   std::filesystem::path binary;
   std::filesystem::path database;
+  // The demo user's password, passed as --demo-password; empty: the server's choice.
+  std::string demo_password;
   // Extra arguments after the fixed ones (tests pass --now).
   std::vector<std::string> extra_args;
   std::chrono::milliseconds start_timeout{15000};
@@ -48,6 +51,8 @@ class DemoServer {
   const std::string& api_url() const { return api_url_; }
   // The pictures the server serves: "http://127.0.0.1:PORT/images/".
   std::string image_url() const;
+  // The demo user's mobile number as the server announced it; empty when it named none.
+  const std::string& demo_mobile() const { return demo_mobile_; }
   pid_t pid() const { return pid_; }
 
   // Makes SIGINT, SIGTERM and SIGHUP stop the server before they end this process, so an
@@ -55,10 +60,15 @@ class DemoServer {
   static void StopOnTermination(const DemoServer* server);
 
  private:
-  DemoServer(pid_t pid, int stdout_fd, std::string api_url, std::chrono::milliseconds stop_timeout);
+  DemoServer(pid_t pid,
+             int stdout_fd,
+             std::string api_url,
+             std::string demo_mobile,
+             std::chrono::milliseconds stop_timeout);
 
   pid_t pid_;
   std::string api_url_;
+  std::string demo_mobile_;
   std::chrono::milliseconds stop_timeout_;
   // Reads the server's later stdout so a full pipe never blocks it.
   std::jthread drain_;
@@ -66,5 +76,7 @@ class DemoServer {
 
 // The address in a line "listening on http://HOST:PORT/api/", or nothing.
 std::optional<std::string> ParseListeningLine(const std::string& line);
+// The mobile number in a line "demo user MOBILE password PASSWORD", or nothing.
+std::optional<std::string> ParseDemoUserLine(const std::string& line);
 
 }  // namespace desktop

@@ -88,7 +88,10 @@ bool Driver::Settle(double timeout_seconds) {
     } else {
       RealFrame();
     }
-    if (app_->loop().IsIdle()) return true;
+    // Devices first: a call that ends between the two checks has already queued its
+    // callback's work, which the loop then sees.
+    const bool devices_idle = !services_.device_calls_pending || !services_.device_calls_pending();
+    if (devices_idle && app_->loop().IsIdle()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     services_.wait_for_network(std::chrono::milliseconds(10));
   }

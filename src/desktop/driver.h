@@ -39,6 +39,9 @@ struct DriverServices {
   TimeSource time = TimeSource::kReal;
   // Blocks up to the given time until a network reply may be waiting.
   std::function<void(std::chrono::milliseconds)> wait_for_network;
+  // Whether a device-service call (push token, gallery, permission) has not called back
+  // yet; null when every service answers at once.
+  std::function<bool()> device_calls_pending;
   std::shared_ptr<platform::MemorySink> log;
   const std::vector<platform::SentRequest>* requests = nullptr;
   QtRenderer* renderer = nullptr;

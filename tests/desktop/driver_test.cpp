@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/headless_push_messaging.h"
 #include "platform/runtime/date_time.h"
 #include "tests/support/scripted_http_client.h"
 #include "tests/support/temp_dir.h"
@@ -18,18 +19,22 @@ class DriverTest : public testing::Test {
     DriverServices services;
     services.make_app = [this] {
       return std::make_unique<ClientApp>(
-          client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/", "https://wa.me/"},
-          dir_.FilePath("prefs.json"), clock_, recording_);
+          client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/",
+                              "https://wa.me/"},
+          dir_.FilePath("prefs.json"), clock_, recording_,
+          DeviceServices{.push_messaging = &push_});
     };
     services.manual_clock = &clock_;
     services.time = TimeSource::kVirtual;
     services.wait_for_network = [](std::chrono::milliseconds) {};
+    services.device_calls_pending = [this] { return push_.HasPendingCalls(); };
     services.log = log_;
     services.requests = &sent_;
     driver_ = std::make_unique<Driver>(std::move(services));
   }
 
   platform::TempDir dir_;
+  platform::HeadlessPushMessaging push_{platform::PushDependencyStatus::kAvailable, "push-token"};
   platform::ManualClock clock_;
   test_support::ScriptedHttpClient http_;
   std::vector<platform::SentRequest> sent_;
@@ -73,6 +78,18 @@ TEST_F(DriverTest, AdvanceMovesEveryClockTogether) {
   EXPECT_EQ(driver_->Handle(R"({"cmd":"advance","seconds":2.5})"), R"({"ok":true})");
   EXPECT_DOUBLE_EQ(platform::SecondsBetween(start, clock_.LocalNow()), 2.5);
   EXPECT_DOUBLE_EQ(driver_->app().loop().FrameTime() - frame_time, 2.5);
+}
+
+// Settle waits for a push call still out on its worker, and then for the work its callback
+// queued for the UI thread.
+TEST_F(DriverTest, SettleWaitsForDeviceCalls) {
+  push_.HoldCompletions();
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"restart"})"), R"({"ok":true})");
+  ASSERT_EQ(push_.held_count(), 1u);  // the Login screen's dependency check
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"settle","timeout":0})"),
+            R"({"ok":false,"error":"not settled within 0.000000 s"})");
+  push_.RunHeldOnWorker();
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"settle","timeout":0})"), R"({"ok":true})");
 }
 
 // Values written by prefs-set read back with their types; the sign-in token is masked.

@@ -32,6 +32,8 @@ void LogoutManager::Logout() {
   } else {
     platform::LogInfo("No token found to remove.");
   }
+  // The next user's bet starts from a market they enter, never from this one's selection.
+  context_.state.betting.AddMarketbett.clear();
   prefs.Flush();
   LoadLoginScreen();
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 #include "client/betting/panna_terms.h"
 
@@ -97,16 +95,8 @@ std::int64_t GeneratedBetAmount(const BettingState& state) {
          static_cast<std::int64_t>(state.FinalBettArray.size()) * state.pointBet;
 }
 
-std::int32_t RoundedTotal(float per_market_amount, std::size_t count) {
-  // In double the product of a float and a count is exact, so a half is seen as a half.
-  const double total =
-      std::nearbyint(static_cast<double>(per_market_amount) * static_cast<double>(count));
-  if (std::isnan(total)) {
-    return 0;
-  }
-  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(total, kLowest, kHighest));
+float GridBetAmount(float per_market_amount, std::size_t halves) {
+  return per_market_amount * static_cast<float>(halves);
 }
 
 std::optional<int> MarketHalfCode(int market, int half) {

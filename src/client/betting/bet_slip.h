@@ -66,10 +66,9 @@ std::vector<BetNumber> BetLinesFromGenerated(const BettingState& state);
 // Market-halves times generated numbers times `pointBet`.
 std::int64_t GeneratedBetAmount(const BettingState& state);
 
-// The total over `count` market-halves, rounded to the nearest whole number with halves to
-// the even neighbour (37.5 gives 38, 2.5 gives 2), held in 32 bits: a total beyond that range
-// shows as the nearest value it holds.
-std::int32_t RoundedTotal(float per_market_amount, std::size_t count);
+// The "amount" of a grid bet: the stakes for one market-half times the market-halves, in the
+// float the request writes. The grid's total on screen is this same figure.
+float GridBetAmount(float per_market_amount, std::size_t halves);
 
 // The code of a market-half: the market id followed by 1 (open) or 2 (close), as 31 or 122.
 // Empty when the digits do not fit an int.

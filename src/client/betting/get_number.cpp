@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "client/betting/manage_betting_panel.h"
 #include "client/betting/optional_widgets.h"
 #include "platform/runtime/time_awaiter.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
@@ -150,6 +152,9 @@ void GetNumber::ShowMark(ErrorMark mark) {
 void GetNumber::ShowTotals(const GeneratedTotals& totals) {
   SetText(widgets_.TotalBids, std::to_string(totals.TotalBids));
   SetText(widgets_.TotalPoint, totals.TotalPoint);
+  // The slip's totals over the selected market-halves follow the numbers.
+  if (auto* betting = screen().FindComponent<ManageBettingPanel>())
+    betting->ViewShowAmount();
 }
 
 platform::Task GetNumber::ShowRecords(std::vector<NumberRecorss> data) {

@@ -118,8 +118,13 @@ void ManageBettingPanel::getumber(int value) {
   if (auto* get_number = screen().FindComponent<GetNumber>())
     get_number->OpenPannaReset();
   MarketPannaShow();
-  SetText(widgets_.grid.TotalMarket1, "1");
-  SetText(digits.TotalMarket2, "1");
+  ViewShowAmount();
+  if (betting.ActiveGhara) {
+    // A ghara game has a slip of its own and leaves this selection empty; the main slip's
+    // market totals read 1 meanwhile.
+    SetText(widgets_.grid.TotalMarket1, "1");
+    SetText(digits.TotalMarket2, "1");
+  }
 }
 
 void ManageBettingPanel::ShowGame(const GameType& game) {
@@ -185,6 +190,9 @@ void ManageBettingPanel::MarketShow(std::span<const int> data) {
   const int game = context_.state.betting.ANkNUmber;
   const std::vector<GridCell> cells = BuildGridCells(game, data, zeronumber_);
   ShowGridCells(*widgets_.grid.BetInputcontainer, GridColumns(game), cells);
+  for (platform::ui::TextField* amount : widgets_.grid.BetInputcontainer->TextFields()) {
+    amount->value_changed().Add([this](const std::string&) { ViewShowAmount(); });
+  }
 }
 
 void ManageBettingPanel::MarketPannaShow() {

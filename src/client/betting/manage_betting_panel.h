@@ -67,8 +67,12 @@ class ManageBettingPanel : public platform::ui::Component {
 
   // The bet slip.
   void AddMarketBetting(int value, int open);
+  // A market-half was entered: the selection starts again holding that half alone, so no
+  // half of an earlier bet is charged with the next one.
+  void StartSelection(int value, int open);
   void CancelAddMarket();
   void SubmitAddMarket();
+  // Shows the totals; runs whenever one of their inputs changes.
   void ViewShowAmount();
   void ShowArrayBet();
   void showArraybet();

@@ -50,6 +50,12 @@ void ManageBettingPanel::AddMarketBetting(int value, int open) {
     return;
   selection.push_back(*code);
   platform::LogInfo(std::to_string(*code) + " Add kv sdf;ojmn");
+  ViewShowAmount();
+}
+
+void ManageBettingPanel::StartSelection(int value, int open) {
+  context_.state.betting.AddMarketbett.clear();
+  AddMarketBetting(value, open);
 }
 
 void ManageBettingPanel::CancelAddMarket() {
@@ -83,11 +89,17 @@ void ManageBettingPanel::ViewShowAmount() {
   const std::size_t count = betting.AddMarketbett.size();
   if (!ActivePanelOnOff_)
     betamount_ = betting.TotalPointAmount;
-  const std::int32_t total = RoundedTotal(betamount_, count);
-  platform::LogInfo(std::to_string(total) + "Total amount" + std::to_string(count) +
-                    "betting amount" + DecimalText(betamount_));
-  SetText(widgets_.grid.TotalPoint1, std::to_string(total));
-  SetText(widgets_.digits.TotalPoint2, std::to_string(total));
+  // Each panel shows what its own submit would send now, worked out as the submit works it
+  // out, so no figure lags behind the amounts, the selection or the game.
+  const GridSlip grid = BetLinesFromGrid(GridAmountTexts(), activearray_);
+  const std::string grid_total =
+      DecimalText(GridBetAmount(static_cast<float>(grid.betamount), count));
+  const std::string generated_total = DecimalText(static_cast<float>(GeneratedBetAmount(betting)));
+  platform::LogInfo((ActivePanelOnOff_ ? grid_total : generated_total) + "Total amount" +
+                    std::to_string(count) + "betting amount" + DecimalText(betamount_));
+  SetText(widgets_.grid.TotalPoint1, grid_total);
+  SetText(widgets_.digits.TotalPoint, generated_total);
+  SetText(widgets_.digits.TotalPoint2, generated_total);
   SetText(widgets_.grid.TotalMarket1, std::to_string(count));
   SetText(widgets_.digits.TotalMarket2, std::to_string(count));
 }
@@ -122,7 +134,6 @@ void ManageBettingPanel::showArraybet() {
     return;
   }
   SetText(widgets_.preview.TotalBirds1, std::to_string(preview.rows.size()));
-  SetText(widgets_.grid.TotalPoint1, DecimalText(betamount_));
   if (widgets_.preview.BetArrayPanel != nullptr)
     widgets_.preview.BetArrayPanel->SetActive(true);
 }
@@ -146,7 +157,7 @@ void ManageBettingPanel::betdata() {
     UserDataManager::ErrorView(context_, "Please Enter Amount", kBettingMessageSeconds);
     return;
   }
-  betamount_ *= static_cast<float>(context_.state.betting.AddMarketbett.size());
+  betamount_ = GridBetAmount(betamount_, context_.state.betting.AddMarketbett.size());
   platform::LogInfo(DecimalText(wallet));
   tasks().Start(BetApi());
 }

@@ -48,6 +48,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
       widgets_.SelectMakretType->SetActive(true);
       state.MarketType = 1;
       OpenMarketShow();
+      betting_panel_.StartSelection(idd, enter);
     } else {
       platform::LogInfo("Market Closed");
       UserDataManager::ErrorView(context_, "Market Closed", 1);
@@ -59,6 +60,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
     widgets_.SelectMakretType->SetActive(true);
     OpenMarketHide();
     state.MarketType = 2;
+    betting_panel_.StartSelection(idd, enter);
   } else {
     UserDataManager::ErrorView(context_, "Market Closed", 1);
     platform::LogInfo("Market Closed");

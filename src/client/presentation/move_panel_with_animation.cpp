@@ -35,6 +35,9 @@ platform::Task MovePanelWithAnimation::MoveTo(platform::ui::Vec2 target) {
     last = now;
   }
   panel_->SetOffset(target);
+  // A panel moved out of sight is closed, so the back key never spends a press on it.
+  if (target == kMovedOut)
+    panel_->SetActive(false);
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 // Slides a panel in (to offset 0, 0) or out to the left (to -750, 0): after `delay`
-// seconds it moves linearly over `animationDuration` seconds of frame time. A second motion
+// seconds it moves linearly over `animationDuration` seconds of frame time. A panel that
+// has moved out is closed (inactive) once it gets there. A second motion
 // started while one runs is not cancelled; both write the offset until they end.
 //
 //   screen.Attach<MovePanelWithAnimation>(side_panel);

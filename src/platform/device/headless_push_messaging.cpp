@@ -79,6 +79,10 @@ void HeadlessPushMessaging::RunHeldOnWorker() {
   worker.join();
 }
 
+bool HeadlessPushMessaging::HasPendingCalls() const {
+  return held_count() != 0;
+}
+
 std::size_t HeadlessPushMessaging::held_count() const {
   std::lock_guard lock(mutex_);
   return held_.size();

@@ -28,6 +28,8 @@ class HeadlessPushMessaging : public PushMessaging {
   void GetToken(std::function<void(PushToken)> done) override;
   void AddListener(PushListener* listener) override;
   void RemoveListener(PushListener* listener) override;
+  // True while completions are held.
+  bool HasPendingCalls() const override;
 
   // From now on the dependency check completes as failed with `failure`.
   void FailDependencyCheck(std::string failure);

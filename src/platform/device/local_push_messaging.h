@@ -8,6 +8,7 @@
 // Threads: any thread; callbacks run on a worker thread that the object joins when destroyed.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ class LocalPushMessaging : public PushMessaging {
   void GetToken(std::function<void(PushToken)> done) override;
   void AddListener(PushListener* listener) override;
   void RemoveListener(PushListener* listener) override;
+  bool HasPendingCalls() const override;
 
  private:
   // The stored token, created on first use; empty with `error` set when the file fails.
@@ -40,6 +42,8 @@ class LocalPushMessaging : public PushMessaging {
   const PushMode mode_;
   std::mutex mutex_;  // guards the token file and `workers_`
   std::vector<std::jthread> workers_;
+  // Calls whose callback has not returned yet.
+  std::atomic<int> pending_calls_ = 0;
 };
 
 }  // namespace platform

@@ -67,6 +67,9 @@ class PushMessaging {
   virtual void CheckDependencies(std::function<void(PushCheck)> done) = 0;
   virtual PushApp DefaultApp() = 0;
   virtual void GetToken(std::function<void(PushToken)> done) = 0;
+  // Whether a dependency check or token request has not called back yet. Once it is false,
+  // whatever the callbacks enqueued is already in the dispatcher's queue.
+  virtual bool HasPendingCalls() const = 0;
   // A listener stays subscribed until removed; remove it before destroying it.
   virtual void AddListener(PushListener* listener) = 0;
   virtual void RemoveListener(PushListener* listener) = 0;

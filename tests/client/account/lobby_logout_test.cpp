@@ -7,8 +7,8 @@
 namespace client {
 namespace {
 
-// Logout forgets "Token" and "mobile" (on disk too) and the spendable balances, keeps the
-// rest of the record and the amount at stake, and returns to Login.
+// Logout forgets "Token" and "mobile" (on disk too), the spendable balances and the bet's
+// market selection, keeps the rest of the record and the amount at stake, and returns to Login.
 TEST(LobbyLogoutTest, RemovesTokenAndMobileOnly) {
   LobbyFixture f;
   f.prefs.SetString("Token", "token-0123456789abcdef");
@@ -16,6 +16,7 @@ TEST(LobbyLogoutTest, RemovesTokenAndMobileOnly) {
   f.prefs.SetString("UserName", "Asha");
   f.prefs.SetString("TokenSavedTime", "2026-05-01T09:00:00.0000000+05:30");
   f.state.wallet = Wallet{100, 50, 7, 30};
+  f.state.betting.AddMarketbett = {91};
   f.OpenLobby();
   f.NodeAt("SidePanel").SetActive(true);
   EXPECT_EQ(f.Tap("Logout"), platform::ui::InputResult::kAccepted);
@@ -30,6 +31,7 @@ TEST(LobbyLogoutTest, RemovesTokenAndMobileOnly) {
   const Wallet& w = f.state.wallet;
   EXPECT_EQ(w.GetDepositWallet() + w.GetWinWallet() + w.GetUnclearWallet(), 0);
   EXPECT_EQ(w.GetBetAmount(), 30);
+  EXPECT_TRUE(f.state.betting.AddMarketbett.empty());
 }
 
 // Without a stored token logout still returns to Login and leaves the balances.

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,19 +82,6 @@ TEST(BetSlipTest, PreviewRowsAndMinimum) {
     ASSERT_EQ(one.rows.size(), 1u);
     EXPECT_EQ(one.rows[0].number, c.number);
     EXPECT_EQ(one.rows[0].half, "Close");
-  }
-}
-
-// Totals round halves to the even neighbour and stay within 32 bits.
-TEST(BetSlipTest, RoundedTotals) {
-  struct Case {
-    float per_market;
-    std::size_t count;
-    std::int32_t total;
-  } cases[] = {{12.5f, 3, 38}, {2.5f, 1, 2}, {3.5f, 1, 4},
-               {30, 2, 60},    {10, 0, 0},   {3e9f, 1, std::numeric_limits<std::int32_t>::max()}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(RoundedTotal(c.per_market, c.count), c.total) << c.per_market << " x " << c.count;
   }
 }
 

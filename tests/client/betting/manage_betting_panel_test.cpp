@@ -342,28 +342,16 @@ TEST_F(ManageBettingPanelTest, PreviewRefusesAmountsBelowFive) {
   EXPECT_TRUE(Shown("BetArrayPanel"));
 }
 
-// The totals round the per-market amount times the halves, halves to the even neighbour.
-TEST_F(ManageBettingPanelTest, TotalsRoundHalvesToEven) {
-  struct Case {
-    const char* name;
-    float per_market;
-    std::vector<int> halves;
-    const char* total;
-  };
-  const Case cases[] = {
-      {"three_halves", 12.5f, {31, 52, 61}, "38"},
-      {"one_half", 2.5f, {31}, "2"},
-      {"repeated_code_counts_once", 10, {31, 31, 52}, "20"},
-  };
-  Betting().getumber(7);  // the digit panel: totals come from the generated amount
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.betting.TotalPointAmount = c.per_market;
-    state.betting.AddMarketbett = c.halves;
-    Betting().SubmitAddMarket();
-    EXPECT_EQ(TextAt("TotalPoint1"), c.total);
-    EXPECT_EQ(TextAt("TotalPoint2"), c.total);
-  }
+// Confirming the add-market panel drops repeated codes, and the totals count each half once.
+TEST_F(ManageBettingPanelTest, SubmitAddMarketCountsEachHalfOnce) {
+  Betting().getumber(7);
+  At<platform::ui::TextField>("inputField").UserSet("0");
+  At<platform::ui::TextField>("inputFieldPoint").UserSet("10");
+  Tap("myButton");
+  state.betting.AddMarketbett = {31, 31, 52};
+  Betting().SubmitAddMarket();
+  EXPECT_EQ(state.betting.AddMarketbett, (std::vector<int>{31, 52}));
+  EXPECT_EQ(TextAt("TotalPoint2"), "240");
   EXPECT_EQ(TextAt("TotalMarket2"), "2");
 }
 

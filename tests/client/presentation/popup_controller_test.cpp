@@ -5,6 +5,7 @@
 #include <set>
 
 #include "client/presentation/lobby_panel_slots.h"
+#include "client/presentation/move_panel_with_animation.h"
 #include "tests/client/support/lobby_fixture.h"
 
 namespace client {
@@ -86,6 +87,29 @@ TEST(LobbyBackKeyTest, MenuThenExitConfirmation) {
   EXPECT_EQ(f.Tap("exitGame"), platform::ui::InputResult::kAccepted);
   EXPECT_TRUE(f.screens.QuitRequested());
   EXPECT_EQ(f.CountLogged("Quit Game"), 1);
+}
+
+// Charts slides the side panel out of sight: the first back press closes the charts, the
+// next asks to leave, as nothing else is left on screen.
+TEST(LobbyBackKeyTest, SidePanelMovedOutTakesNoBackPress) {
+  LobbyFixture f;
+  f.OpenLobby();
+  EXPECT_EQ(f.Tap("OpenSidePanel"), platform::ui::InputResult::kAccepted);
+  EXPECT_EQ(f.Tap("OpenChartList"), platform::ui::InputResult::kAccepted);
+  f.Advance(1);
+  EXPECT_FALSE(f.NodeAt("SidePanel").active());
+  f.screens.PressBack();
+  f.loop.Tick(0.016);
+  EXPECT_FALSE(f.NodeAt("ChartListPanel").active());
+  EXPECT_FALSE(f.NodeAt("ExitPopup").active());
+  f.screens.PressBack();
+  f.loop.Tick(0.016);
+  EXPECT_TRUE(f.NodeAt("ExitPopup").active());
+
+  // Opened again, it is back in place and shown.
+  EXPECT_EQ(f.Tap("OpenSidePanel"), platform::ui::InputResult::kAccepted);
+  EXPECT_TRUE(f.NodeAt("SidePanel").IsShown());
+  EXPECT_EQ(f.NodeAt("SidePanel").offset(), MovePanelWithAnimation::kInPlace);
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ class MainGameBetsTest : public ::testing::Test {
   }
 
   // Market entry for the open half of market 3, then the menu row of `code`.
-  void EnterMarket3AndChoose(int code) {
-    Tap("MarketGet.MarketContainer/2/OpenMaketOpen");
+  void EnterMarket3AndChoose(int code) { EnterAndChoose(3, code); }
+  void EnterAndChoose(int market, int code) {
+    Tap("MarketGet.MarketContainer/" + std::to_string(market - 1) + "/OpenMaketOpen");
     ASSERT_TRUE(Screen().Find("SelectMakretType")->IsShown());
     auto* menu = Screen().FindAs<platform::ui::ListContainer>("PannaGetAPi.Container");
     for (std::size_t k = 0; k < menu->RowCount(); ++k) {
@@ -249,6 +250,31 @@ TEST_F(MainGameBetsTest, SecondMarketHalfFromPickerOne) {
   EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
   const std::vector<HistoryLine> lines = NewestBets(4);
   EXPECT_EQ(Total(lines), 60);
+}
+
+// A bet on market 9, the panels closed, then a bet on market 10: the second request covers
+// market 10 alone, as its panel said.
+TEST_F(MainGameBetsTest, NextMarketEnteredIsTheOnlyOneCharged) {
+  const float deposit = state_.wallet.GetDepositWallet();
+  EnterAndChoose(9, 1);
+  Stake("5", "10");
+  SubmitAndWait("Submit");
+  ASSERT_EQ(Text("ErrorText"), "Bet placed successfully");
+  Tap("CloseBettingNumberPanel");
+  Tap("CloseGameMenu");
+
+  EnterAndChoose(10, 1);
+  Stake("5", "10");
+  EXPECT_EQ(Text("TotalMarket1"), "1");
+  EXPECT_EQ(Text("TotalPoint1"), "10");
+  SubmitAndWait("Submit");
+  const auto fields = Fields(LastBet());
+  EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"MarketCount", "101"}));
+  EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "10"}));
+  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 20);
+  const std::vector<HistoryLine> lines = NewestBets(1);
+  EXPECT_EQ(lines[0].marketname, "Milan Night");
+  EXPECT_EQ(lines[0].amount, 10);
 }
 
 // A generated bet: SP DP TP on ank 0 with single pannas, 10 points each.

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "desktop/demo_server.h"
 
@@ -28,7 +31,11 @@ constexpr char kPassword[] = "e2e-secret-pass";
 // matka-client in driver mode with its stdin and stdout on pipes.
 class DriverProcess {
  public:
-  DriverProcess(const std::string& api_url, const fs::path& data_dir) {
+  DriverProcess(const std::string& api_url, const fs::path& data_dir, const char* push = "off")
+      : DriverProcess({"--api-url", api_url, "--data-dir", data_dir.string(), "--push", push}) {}
+  // With `flags` after --driver --virtual-time; the program's stderr goes to `stderr_file`
+  // when one is given.
+  explicit DriverProcess(const std::vector<std::string>& flags, const fs::path& stderr_file = {}) {
     int in[2], out[2];
     EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
     EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
@@ -36,9 +43,12 @@ class DriverProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--driver",     "--virtual-time",
-                                     "--api-url",         api_url,        "--data-dir",
-                                     data_dir.string(),   "--push",       "off"};
+    if (!stderr_file.empty()) {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_file.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--driver", "--virtual-time"};
+    args.insert(args.end(), flags.begin(), flags.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -111,6 +121,15 @@ std::string Field(const std::string& answer, const std::string& key) {
   return std::regex_search(answer, match, pattern) ? match[1].str() : "";
 }
 
+// The answer to the captcha the sign-in panel shows, or -1 when it shows none.
+int CaptchaAnswer(DriverProcess& driver) {
+  const std::string question = Field(driver.Ok(R"({"cmd":"get","path":"captchaText"})"), "text");
+  std::smatch terms;
+  if (!std::regex_match(question, terms, std::regex(R"((\d) \+ (\d) = \?)")))
+    return -1;
+  return std::stoi(terms[1]) + std::stoi(terms[2]);
+}
+
 class DriverEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -129,6 +148,20 @@ class DriverEndToEndTest : public testing::Test {
   void TearDown() override {
     server_.reset();
     fs::remove_all(dir_);
+  }
+
+  // The output of `matka-server admin` on the demo database.
+  std::string Admin(const std::string& command) {
+    const std::string line = std::string(MATKA_SERVER_BINARY) + " admin --db " +
+                             (dir_ / "demo.db").string() + " " + command + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+      char chunk[256];
+      while (fgets(chunk, sizeof chunk, pipe) != nullptr)
+        output += chunk;
+      pclose(pipe);
+    }
+    return output;
   }
 
   fs::path dir_;
@@ -151,10 +184,8 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
   EXPECT_NE(driver.Ok(R"({"cmd":"get","path":"LoginPanel"})").find(R"("shown":true)"),
             std::string::npos);
 
-  const std::string question = Field(driver.Ok(R"({"cmd":"get","path":"captchaText"})"), "text");
-  std::smatch terms;
-  ASSERT_TRUE(std::regex_match(question, terms, std::regex(R"((\d) \+ (\d) = \?)"))) << question;
-  const int answer = std::stoi(terms[1]) + std::stoi(terms[2]);
+  const int answer = CaptchaAnswer(driver);
+  ASSERT_GE(answer, 0);
   driver.Ok(R"({"cmd":"type","path":"UsermobileLogin","text":"98765x43210"})");
   EXPECT_EQ(Field(driver.Ok(R"({"cmd":"get","path":"UsermobileLogin"})"), "text"), kMobile);
   driver.Ok(std::string(R"({"cmd":"set","path":"PasswordLogin","text":")") + kPassword + "\"}");
@@ -195,6 +226,90 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
   EXPECT_EQ(driver.WaitForExit(), 0);
   // Nothing the driver printed carries the password.
   EXPECT_EQ(driver.transcript().find(kPassword), std::string::npos);
+}
+
+// Registration as a harness drives it, with settle alone between the steps: each settle
+// waits for the requests and for the push calls on their worker threads, so the code is
+// confirmed and the Lobby is reached without any wait of the harness's own.
+TEST_F(DriverEndToEndTest, RegistrationWithSettleAloneReachesTheLobby) {
+  constexpr char kNewMobile[] = "9123456780";
+  DriverProcess driver(server_->api_url(), dir_ / "data", "local");
+  driver.Ok(R"({"cmd":"advance","seconds":3})");
+  driver.Ok(R"({"cmd":"tap","path":"OpenRegisterPanel"})");
+  driver.Ok(std::string(R"({"cmd":"set","path":"UsermobileReg","text":")") + kNewMobile + "\"}");
+  driver.Ok(R"({"cmd":"set","path":"UserPasswordReg","text":"new-user-pass"})");
+  driver.Ok(R"({"cmd":"tap","path":"RegsiterOtpSend"})");
+  driver.Ok(R"({"cmd":"settle"})");
+
+  std::smatch code;
+  const std::string codes = Admin("otps");
+  ASSERT_TRUE(std::regex_search(codes, code, std::regex(std::string(kNewMobile) + " (\\d+)")))
+      << codes;
+  driver.Ok(R"({"cmd":"set","path":"UserOtpReg","text":")" + code[1].str() + "\"}");
+  driver.Ok(R"({"cmd":"tap","path":"RegsiterEnterOtp"})");
+  driver.Ok(R"({"cmd":"settle"})");
+  EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Lobby"})");
+  driver.Ok(R"({"cmd":"quit"})");
+  EXPECT_EQ(driver.WaitForExit(), 0);
+}
+
+// matka-client --demo, as scripts/run-demo starts it, prints the demo user's mobile number
+// and password at every start: the same on the second run, kept owner-only in the data
+// folder, never in the log, and they sign in, also on a demo database seeded before.
+TEST_F(DriverEndToEndTest, DemoPrintsCredentialsThatSignIn) {
+  const fs::path data = dir_ / "demo-data";
+  {
+    // A demo database that an earlier launcher seeded with a password nobody was shown.
+    fs::create_directories(data);
+    DemoServerOptions earlier;
+    earlier.binary = MATKA_SERVER_BINARY;
+    earlier.database = data / "demo.db";
+    auto started = DemoServer::Start(earlier);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started));
+  }
+  std::string first_password;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const fs::path messages = dir_ / ("stderr-" + std::to_string(run));
+    DriverProcess driver(
+        {"--demo", "--server", MATKA_SERVER_BINARY, "--data-dir", data.string(), "--push", "off"},
+        messages);
+    // The first answer comes once the demo server runs, so the line is written by then.
+    driver.Ok(R"({"cmd":"screen"})");
+    std::ifstream in(messages);
+    const std::string printed((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(
+        printed, line,
+        std::regex(R"(demo user: mobile (\d{10}), password (\S+) \(kept in ([^)]+)\))")))
+        << printed;
+    const std::string mobile = line[1], password = line[2];
+    EXPECT_EQ(fs::path(line[3].str()), data / "demo_password");
+    if (run == 0) {
+      first_password = password;
+      continue;
+    }
+    EXPECT_EQ(password, first_password);
+
+    driver.Ok(R"({"cmd":"advance","seconds":3})");
+    const int answer = CaptchaAnswer(driver);
+    ASSERT_GE(answer, 0);
+    driver.Ok(R"({"cmd":"set","path":"UsermobileLogin","text":")" + mobile + "\"}");
+    driver.Ok(R"({"cmd":"set","path":"PasswordLogin","text":")" + password + "\"}");
+    driver.Ok(R"({"cmd":"set","path":"captchaInput","text":")" + std::to_string(answer) + "\"}");
+    driver.Ok(R"({"cmd":"tap","path":"LoginWithPassword"})");
+    driver.Ok(R"({"cmd":"settle"})");
+    EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Lobby"})");
+    driver.Ok(R"({"cmd":"quit"})");
+    EXPECT_EQ(driver.WaitForExit(), 0);
+  }
+  EXPECT_EQ(fs::status(data / "demo_password").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream log(data / "matka.log");
+  const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("Demo server at"), std::string::npos);
+  EXPECT_EQ(logged.find(first_password), std::string::npos);
 }
 
 }  // namespace
