@@ -58,6 +58,9 @@ class ManageBettingPanel : public platform::ui::Component {
   void HideGharaInput();
   void resetOpen();
   void resetOpen1();
+  // The drop-downs show the half the next bet sends (the user's pick, else the half
+  // entered), and only for games played on either half.
+  void ShowHalfToBeSent();
   void OnDropdownValueChange(int index);
   void OnDropdownValueChange1(int index);
   void OnScroll();

@@ -123,6 +123,13 @@ void ManageBettingPanel::showArraybet() {
   }
   SetText(widgets_.preview.TotalBirds1, std::to_string(preview.rows.size()));
   SetText(widgets_.grid.TotalPoint1, DecimalText(betamount_));
+  // The preview names what it is for and what the slip costs over every chosen market.
+  if (widgets_.grid.Marketname1 != nullptr && widgets_.grid.PannaShow1 != nullptr) {
+    SetText(widgets_.preview.BetArrayMarket,
+            widgets_.grid.Marketname1->text() + " " + widgets_.grid.PannaShow1->text());
+  }
+  SetText(widgets_.preview.BetArrayTotal,
+          std::to_string(RoundedTotal(betamount_, context_.state.betting.AddMarketbett.size())));
   if (widgets_.preview.BetArrayPanel != nullptr)
     widgets_.preview.BetArrayPanel->SetActive(true);
 }
