@@ -205,5 +205,36 @@ TEST_F(GetNumberTest, ShowNumberListsTheJodisOfADigit) {
             (std::vector<std::string>{"0", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
+// The digit field of CP DIGIT PANNA and Jodi Family lists the two-digit numbers of the
+// digit as it is typed; other games, and an emptied field, list nothing.
+TEST_F(GetNumberTest, TypingTheDigitListsItsNumbersInTheGamesThatHaveTheList) {
+  auto listed = [this] {
+    Advance(0.6, 0.01);
+    std::vector<std::string> numbers;
+    auto& list = At<ListContainer>("OpenPacel");
+    for (std::size_t k = 0; k < list.RowCount(); ++k) {
+      numbers.push_back(list.Row(k)->TextElements()[0]->text());
+    }
+    return numbers;
+  };
+  Betting().getumber(9);
+  Field("inputField").UserSet("3");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"30", "31", "32", "33", "34", "35", "36", "37",
+                                                "38", "39"}));
+  Field("inputField").UserSet("35");
+  EXPECT_EQ(listed().size(), 10u);
+  Field("inputField").UserSet("");
+  EXPECT_TRUE(listed().empty());
+
+  Betting().getumber(12);
+  Field("inputField").UserSet("9");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"90", "99"}));
+  // A new game choice empties the field and its list with it.
+  Betting().getumber(7);
+  EXPECT_TRUE(listed().empty());
+  Field("inputField").UserSet("4");
+  EXPECT_TRUE(listed().empty());
+}
+
 }  // namespace
 }  // namespace client

@@ -117,6 +117,13 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
 
   c.SignIn("9876543210", kPassword);
   Check("lobby");
+  // At least four markets fit in the window, buttons and all.
+  int rows_in_view = 0;
+  while (c.PlaceOf("MarketGet.MarketContainer/" + std::to_string(rows_in_view) + "/OpenMaketClose")
+             .bottom() < kPhoneHeight) {
+    ++rows_in_view;
+  }
+  EXPECT_GE(rows_in_view, 4);
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
   Check("lobby-side-panel");
   c.Ok(R"({"cmd":"tap","path":"OpenChartList"})");
