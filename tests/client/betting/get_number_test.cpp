@@ -37,16 +37,18 @@ class GetNumberTest : public BettingLobby {
     Tap("myButton");
   }
 
-  // The shown rows' number texts, after the frames that add them.
-  std::vector<std::string> RowNumbers() {
+  // The first text of each row of `list`, after the frames that add them.
+  std::vector<std::string> FirstTexts(std::string_view list) {
     Advance(1, 0.004);
     std::vector<std::string> numbers;
-    auto& rows = At<ListContainer>("EnterDigitConatiner");
+    auto& rows = At<ListContainer>(list);
     for (std::size_t k = 0; k < rows.RowCount(); ++k) {
       numbers.push_back(rows.Row(k)->TextElements()[0]->text());
     }
     return numbers;
   }
+  // The shown rows' number texts.
+  std::vector<std::string> RowNumbers() { return FirstTexts("EnterDigitConatiner"); }
 };
 
 // Generation publishes the numbers and totals and shows the rows sorted, one per frame.
@@ -208,15 +210,7 @@ TEST_F(GetNumberTest, ShowNumberListsTheJodisOfADigit) {
 // The digit field of CP DIGIT PANNA and Jodi Family lists the two-digit numbers of the
 // digit as it is typed; other games, and an emptied field, list nothing.
 TEST_F(GetNumberTest, TypingTheDigitListsItsNumbersInTheGamesThatHaveTheList) {
-  auto listed = [this] {
-    Advance(0.6, 0.01);
-    std::vector<std::string> numbers;
-    auto& list = At<ListContainer>("OpenPacel");
-    for (std::size_t k = 0; k < list.RowCount(); ++k) {
-      numbers.push_back(list.Row(k)->TextElements()[0]->text());
-    }
-    return numbers;
-  };
+  auto listed = [this] { return FirstTexts("OpenPacel"); };
   Betting().getumber(9);
   Field("inputField").UserSet("3");
   EXPECT_EQ(listed(), (std::vector<std::string>{"30", "31", "32", "33", "34", "35", "36", "37",

@@ -146,9 +146,19 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   ASSERT_LT(row, 8) << "no open market among the first rows";
   Check("lobby-game-menu");
 
-  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/2"})");
-  c.Ok(R"({"cmd":"settle"})");
+  // Enters the open market again and chooses the game of menu row `game`.
+  const std::string market = "MarketGet.MarketContainer/" + std::to_string(row) + "/OpenMaketOpen";
+  auto choose_game = [&](int game, bool menu_open) {
+    if (!menu_open) c.Ok(R"({"cmd":"tap","path":")" + market + "\"}");
+    c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/)" + std::to_string(game) + "\"}");
+    c.Ok(R"({"cmd":"settle"})");
+  };
+  choose_game(2, true);
   Check("betting-grid");
+  c.Ok(R"({"cmd":"scroll","path":"scrollRect","x":0,"y":0})");
+  Check("betting-grid-end");
+  c.Ok(R"({"cmd":"scroll","path":"scrollRect","x":0,"y":1})");
+  c.Ok(R"({"cmd":"advance","seconds":0.2})");  // the fields unlock once scrolling stops
   c.Ok(R"({"cmd":"tap","path":"ShowMarket1"})");
   c.Ok(R"({"cmd":"settle"})");
   Check("betting-add-market");
@@ -162,19 +172,13 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   Check("betting-placed");
   c.Ok(R"({"cmd":"back"})");
 
-  c.Ok(R"({"cmd":"tap","path":"OpenMaketOpen"})");
-  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/1"})");
-  c.Ok(R"({"cmd":"settle"})");
+  choose_game(1, false);
   Check("betting-jodi");
   c.Ok(R"({"cmd":"back"})");
-  c.Ok(R"({"cmd":"tap","path":"OpenMaketOpen"})");
-  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/6"})");
-  c.Ok(R"({"cmd":"settle"})");
+  choose_game(6, false);
   Check("betting-digit-panel");
   c.Ok(R"({"cmd":"back"})");
-  c.Ok(R"({"cmd":"tap","path":"OpenMaketOpen"})");
-  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/8"})");
-  c.Ok(R"({"cmd":"settle"})");
+  choose_game(8, false);
   c.Ok(R"({"cmd":"type","path":"inputField","text":"3"})");
   c.Ok(R"({"cmd":"advance","seconds":1})");
   Check("betting-digit-list");
