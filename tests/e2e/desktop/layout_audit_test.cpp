@@ -124,6 +124,10 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
     ++rows_in_view;
   }
   EXPECT_GE(rows_in_view, 4);
+  // The end of the list, where the markets still open count down.
+  c.Ok(R"({"cmd":"scroll","path":"MarketGet.MarketContainerScroll","x":0,"y":0})");
+  Check("lobby-list-end");
+  c.Ok(R"({"cmd":"scroll","path":"MarketGet.MarketContainerScroll","x":0,"y":1})");
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
   Check("lobby-side-panel");
   c.Ok(R"({"cmd":"tap","path":"OpenChartList"})");

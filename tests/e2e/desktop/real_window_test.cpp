@@ -187,11 +187,16 @@ class RealWindowTest : public testing::Test {
 // open, staking 10 on the first number of Single Ank and submitting: the window's header
 // then shows the wallet the server holds after the bet, 10 less than before.
 TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
-  client_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{MATKA_CLIENT_BINARY, "--demo", "--server", MATKA_SERVER_BINARY,
-                               "--data-dir", (dir_ / "data").string(), "--now", kNow, "--push",
-                               "off"},
-      std::vector<std::string>{display_, "QT_QPA_PLATFORM=xcb"});
+  std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--demo", "--server", MATKA_SERVER_BINARY,
+                                   "--data-dir", (dir_ / "data").string(), "--now", kNow,
+                                   "--push", "off"};
+  // Where the launcher takes the demo password itself, it is given the seeded one too.
+  if (RunTool({MATKA_CLIENT_BINARY, "--help"}, {}, seconds(10)).value_or("").find(
+          "--demo-password") != std::string::npos) {
+    args.insert(args.end(), {"--demo-password", kPassword});
+  }
+  client_ = std::make_unique<ChildProcess>(std::move(args),
+                                           std::vector<std::string>{display_, "QT_QPA_PLATFORM=xcb"});
   const std::optional<std::string> announced = client_->WaitForLine("Demo server at ", kStepBound);
   ASSERT_TRUE(announced) << client_->Output();
   std::smatch url;
