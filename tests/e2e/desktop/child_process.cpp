@@ -112,6 +112,19 @@ std::string ChildProcess::Output() {
   return output_;
 }
 
+int ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  if (pid_ <= 0) return -1;
+  {
+    std::unique_lock lock(mutex_);
+    if (!arrived_.wait_for(lock, timeout, [this] { return closed_; })) {
+      lock.unlock();
+      Stop();
+      return -1;
+    }
+  }
+  return Reap();
+}
+
 int ChildProcess::Stop() {
   if (pid_ <= 0) return -1;
   kill(pid_, SIGTERM);
@@ -122,6 +135,10 @@ int ChildProcess::Stop() {
       kill(pid_, SIGKILL);
     }
   }
+  return Reap();
+}
+
+int ChildProcess::Reap() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;

@@ -36,8 +36,14 @@ class ChildProcess {
   std::string Output();
   // Ends the child and waits for it; its exit status, or -1 when a signal ended it.
   int Stop();
+  // The exit status once the child has ended by itself within `timeout`; otherwise it is
+  // ended as by Stop() and the answer is -1.
+  int WaitForExit(std::chrono::milliseconds timeout);
 
  private:
+  // Waits for the ended child and collects its status.
+  int Reap();
+
   pid_t pid_ = -1;
   int output_fd_ = -1;
   std::mutex mutex_;

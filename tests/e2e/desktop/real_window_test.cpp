@@ -287,7 +287,7 @@ TEST(WindowWithoutDisplayTest, SaysHowToRunOnAVirtualDisplay) {
   const std::optional<std::string> reason = client.WaitForLine("matka-client: ", kStepBound);
   ASSERT_TRUE(reason) << client.Output();
   EXPECT_NE(reason->find("xvfb-run"), std::string::npos) << *reason;
-  EXPECT_EQ(client.Stop(), 2);
+  EXPECT_EQ(client.WaitForExit(kStepBound), 2);
   fs::remove_all(data);
 }
 
