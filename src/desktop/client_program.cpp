@@ -124,8 +124,9 @@ int RunClientProgram(int argc, char** argv) {
     // Qt would abort with a bare "could not connect to display"; say what to do instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      return Fail("no display to open the window on; run it on a virtual one with "
-                  "xvfb-run -a matka-client ..., or use --driver");
+      return Fail(
+          "no display to open the window on; run it on a virtual one with "
+          "xvfb-run -a matka-client ..., or use --driver");
     }
   }
 

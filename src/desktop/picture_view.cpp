@@ -116,9 +116,10 @@ void PictureView::DrawNamed(QPainter& painter, const QRectF& box) const {
       painter.setBrush(QColor("#F5B301"));
       painter.drawRoundedRect(frame, s * .18, s * .18);
       painter.setPen(QPen(QColor("#0E0F14"), s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter.drawPolyline(QPolygonF({frame.topLeft() + QPointF(frame.width() * .22, frame.height() * .52),
-                                      frame.topLeft() + QPointF(frame.width() * .42, frame.height() * .72),
-                                      frame.topLeft() + QPointF(frame.width() * .78, frame.height() * .30)}));
+      painter.drawPolyline(
+          QPolygonF({frame.topLeft() + QPointF(frame.width() * .22, frame.height() * .52),
+                     frame.topLeft() + QPointF(frame.width() * .42, frame.height() * .72),
+                     frame.topLeft() + QPointF(frame.width() * .78, frame.height() * .30)}));
     } else {
       painter.setPen(QPen(QColor("#9AA0B0"), std::max<qreal>(2, s / 12)));
       painter.drawRoundedRect(frame, s * .18, s * .18);

@@ -64,9 +64,8 @@ void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
   // the Lobby that closes the menu when tapped.
   Panel& side = Styled(parent.Add<Panel>("SidePanel"), "side-shade", Arrangement::kRow);
   Panel& menu = Styled(side.Add<Panel>("SidePanelMenu"), "side-panel");
-  menu.SetLayout(LayoutHints{.arrangement = Arrangement::kColumn,
-                             .preferred_width = 300,
-                             .style_class = "side-panel"});
+  menu.SetLayout(LayoutHints{
+      .arrangement = Arrangement::kColumn, .preferred_width = 300, .style_class = "side-panel"});
   Button& shade = Styled(side.Add<Button>("SidePanelShade"), "shade");
   Panel& title = Styled(menu.Add<Panel>("SidePanelTitle"), "title-row", Arrangement::kRow);
   Panel& user = Styled(title.Add<Panel>("SidePanelUser"), "heading");

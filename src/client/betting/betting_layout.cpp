@@ -70,8 +70,8 @@ BetPreviewWidgets BuildBetPreviewPanel(Node& parent) {
   Panel& title = AddTitleRow(*w.BetArrayPanel, "CloseBetArrayPanel");
   AddStyledLabel(title, "BetArrayTitle", "panel-title", "Your Bets");
   w.BetArrayMarket = &AddStyledLabel(title, "BetArrayMarket", "panel-subtitle");
-  Panel& headings =
-      Styled(w.BetArrayPanel->Add<Panel>("BetArrayHeadings"), "preview-headings", Arrangement::kRow);
+  Panel& headings = Styled(w.BetArrayPanel->Add<Panel>("BetArrayHeadings"), "preview-headings",
+                           Arrangement::kRow);
   AddStyledLabel(headings, "BetLineHeading", "preview-line", "No.");
   AddStyledLabel(headings, "BetAmountHeading", "preview-amount", "Points");
   AddStyledLabel(headings, "BetHalfHeading", "preview-half", "Half");

@@ -116,8 +116,8 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
 
 void BuildResult(Panel& panel, DigitPanelWidgets& w) {
   w.EnterDigitActive = &Styled(panel.Add<Panel>("EnterDigitActive"), "result-panel");
-  auto& scroll =
-      Styled(w.EnterDigitActive->Add<platform::ui::ScrollView>("EnterDigitScroll"), "result-scroll");
+  auto& scroll = Styled(w.EnterDigitActive->Add<platform::ui::ScrollView>("EnterDigitScroll"),
+                        "result-scroll");
   w.EnterDigitConatiner =
       &Styled(scroll.Add<platform::ui::ListContainer>("EnterDigitConatiner"), "list");
   Panel& counts = AddRow(*w.EnterDigitActive, "EnterDigitTotals", "totals-row");

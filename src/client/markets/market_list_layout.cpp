@@ -70,8 +70,10 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
 }
 
 void ShowHalvesOpen(Node& row, bool open_half, bool close_half) {
-  for (auto [name, open] : {std::pair{"OpenMaketOpen", open_half}, {"OpenMaketClose", close_half}}) {
-    if (Node* button = row.Find(name)) Styled(*button, open ? "primary-button" : "closed-half-button");
+  for (auto [name, open] :
+       {std::pair{"OpenMaketOpen", open_half}, {"OpenMaketClose", close_half}}) {
+    if (Node* button = row.Find(name))
+      Styled(*button, open ? "primary-button" : "closed-half-button");
   }
 }
 

@@ -39,8 +39,8 @@ Button& AddHalfButton(Node& row, std::string name) {
 Panel& AddPicker(Panel& panel, std::string name, ListContainer*& list, std::string list_name) {
   Panel& picker = Styled(panel.Add<Panel>(std::move(name)), "picker");
   // Column headings over the rows: which market, and which half each button adds.
-  Panel& headings = Styled(picker.Add<Panel>(picker.name() + "Headings"), "picker-headings",
-                           Arrangement::kRow);
+  Panel& headings =
+      Styled(picker.Add<Panel>(picker.name() + "Headings"), "picker-headings", Arrangement::kRow);
   AddStyledLabel(headings, picker.name() + "MarketHeading", "picker-heading-market", "Market");
   AddStyledLabel(headings, picker.name() + "OpenHeading", "picker-heading-half", "Open");
   AddStyledLabel(headings, picker.name() + "CloseHeading", "picker-heading-half", "Close");

@@ -213,8 +213,8 @@ TEST_F(GetNumberTest, TypingTheDigitListsItsNumbersInTheGamesThatHaveTheList) {
   auto listed = [this] { return FirstTexts("OpenPacel"); };
   Betting().getumber(9);
   Field("inputField").UserSet("3");
-  EXPECT_EQ(listed(), (std::vector<std::string>{"30", "31", "32", "33", "34", "35", "36", "37",
-                                                "38", "39"}));
+  EXPECT_EQ(listed(),
+            (std::vector<std::string>{"30", "31", "32", "33", "34", "35", "36", "37", "38", "39"}));
   Field("inputField").UserSet("35");
   EXPECT_EQ(listed().size(), 10u);
   Field("inputField").UserSet("");

@@ -84,9 +84,9 @@ TEST(MarketGetTest, PassedHalvesLookClosed) {
     EXPECT_EQ(f.NodeAt(row + "OpenMaketOpen").layout().style_class, expected[i].open) << i;
     EXPECT_EQ(f.NodeAt(row + "OpenMaketClose").layout().style_class, expected[i].close) << i;
   }
-  EXPECT_EQ(static_cast<platform::ui::Button&>(f.NodeAt(std::string(kRows) + "/0/OpenMaketOpen"))
-                .Press(),
-            platform::ui::InputResult::kAccepted);
+  EXPECT_EQ(
+      static_cast<platform::ui::Button&>(f.NodeAt(std::string(kRows) + "/0/OpenMaketOpen")).Press(),
+      platform::ui::InputResult::kAccepted);
 }
 
 // "[]" clears both lists; a refused transfer keeps lists and cache; a body that is no

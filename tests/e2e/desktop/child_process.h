@@ -22,7 +22,8 @@ namespace desktop {
 class ChildProcess {
  public:
   // `env` holds NAME=value entries that replace or add to this process's environment.
-  ChildProcess(std::vector<std::string> args, const std::vector<std::string>& env,
+  ChildProcess(std::vector<std::string> args,
+               const std::vector<std::string>& env,
                std::vector<int> inherited_fds = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -31,7 +32,8 @@ class ChildProcess {
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
   // The first output line containing `needle`, once it arrives within `timeout`.
-  std::optional<std::string> WaitForLine(const std::string& needle, std::chrono::milliseconds timeout);
+  std::optional<std::string> WaitForLine(const std::string& needle,
+                                         std::chrono::milliseconds timeout);
   // Everything the child printed so far.
   std::string Output();
   // Ends the child and waits for it; its exit status, or -1 when a signal ended it.
@@ -55,7 +57,8 @@ class ChildProcess {
 
 // Runs a short tool to its end and returns its stdout (stderr is dropped); nothing when it
 // did not end within `timeout` or failed.
-std::optional<std::string> RunTool(std::vector<std::string> args, const std::vector<std::string>& env,
+std::optional<std::string> RunTool(std::vector<std::string> args,
+                                   const std::vector<std::string>& env,
                                    std::chrono::milliseconds timeout);
 
 }  // namespace desktop

@@ -10,8 +10,10 @@
 
 namespace desktop {
 
-DrivenClient::DrivenClient(const std::string& api_url, const std::string& image_url,
-                           const std::filesystem::path& data_dir, const std::string& now)
+DrivenClient::DrivenClient(const std::string& api_url,
+                           const std::string& image_url,
+                           const std::filesystem::path& data_dir,
+                           const std::string& now)
     : clock_(*platform::ParseIso8601(now)),
       http_(curl_, api_url, sent_),
       urls_{api_url, image_url, "https://wa.me/"} {
@@ -41,7 +43,9 @@ DrivenClient::~DrivenClient() {
   renderer_.reset();
 }
 
-std::string DrivenClient::Send(const std::string& command) { return driver_->Handle(command); }
+std::string DrivenClient::Send(const std::string& command) {
+  return driver_->Handle(command);
+}
 
 std::string DrivenClient::Ok(const std::string& command) {
   std::string answer = Send(command);
@@ -86,7 +90,8 @@ QRect DrivenClient::PlaceOf(const std::string& path) {
   Render();
   platform::ui::Node* node = driver_->app().host().current()->Find(path);
   QWidget* widget = node != nullptr ? renderer_->WidgetFor(*node) : nullptr;
-  if (widget == nullptr || !widget->isVisible()) return QRect();
+  if (widget == nullptr || !widget->isVisible())
+    return QRect();
   return QRect(widget->mapTo(viewport_.get(), QPoint(0, 0)), widget->size());
 }
 

@@ -2,9 +2,9 @@
 // commands as `matka-client --driver --virtual-time`, with the Qt widgets at hand, so a
 // test can look at where things are drawn and at the pixels (off screen).
 //
-//   DrivenClient client(server.api_url(), server.image_url(), dir / "data", "2026-03-01T12:00:00+05:30");
-//   client.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
-//   QRect place = client.PlaceOf("SidePanel");
+//   DrivenClient client(server.api_url(), server.image_url(), dir / "data",
+//   "2026-03-01T12:00:00+05:30"); client.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})"); QRect place
+//   = client.PlaceOf("SidePanel");
 #pragma once
 
 #include <QImage>
@@ -28,8 +28,10 @@ namespace desktop {
 class DrivenClient {
  public:
   // `image_url` may be empty when no picture is looked at.
-  DrivenClient(const std::string& api_url, const std::string& image_url,
-               const std::filesystem::path& data_dir, const std::string& now);
+  DrivenClient(const std::string& api_url,
+               const std::string& image_url,
+               const std::filesystem::path& data_dir,
+               const std::string& now);
   ~DrivenClient();
 
   // The driver's answer to one command line.

@@ -18,8 +18,8 @@ using platform::ui::NodeKind;
 constexpr int kMinimumTarget = 44;
 
 bool IsControl(NodeKind kind) {
-  return kind == NodeKind::kButton || kind == NodeKind::kToggle ||
-         kind == NodeKind::kTextField || kind == NodeKind::kDropdown;
+  return kind == NodeKind::kButton || kind == NodeKind::kToggle || kind == NodeKind::kTextField ||
+         kind == NodeKind::kDropdown;
 }
 
 // The part of `widget` that its ancestors and the window leave visible, in window
@@ -38,8 +38,10 @@ QRect VisiblePart(const QWidget& widget, QWidget& viewport) {
 // the control that holds it.
 bool OwnsPoint(const QWidget& widget, QWidget& viewport, QPoint point) {
   QWidget* hit = viewport.childAt(point);
-  if (hit == nullptr) return false;
-  if (hit == &widget || widget.isAncestorOf(hit)) return true;
+  if (hit == nullptr)
+    return false;
+  if (hit == &widget || widget.isAncestorOf(hit))
+    return true;
   return widget.testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(&widget);
 }
 
@@ -47,7 +49,8 @@ bool OwnsPoint(const QWidget& widget, QWidget& viewport, QPoint point) {
 // visible part is the point of scrolling.
 bool InsideScrollArea(const QWidget& widget) {
   for (const QWidget* up = widget.parentWidget(); up != nullptr; up = up->parentWidget()) {
-    if (qobject_cast<const QScrollArea*>(up) != nullptr) return true;
+    if (qobject_cast<const QScrollArea*>(up) != nullptr)
+      return true;
   }
   return false;
 }
@@ -66,13 +69,15 @@ QColor BackgroundOf(const QImage& image, QRect area) {
   std::map<QRgb, int> counts;
   area &= image.rect();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+    for (int x = area.left(); x <= area.right(); ++x)
+      ++counts[image.pixel(x, y) | 0xFF000000u];
   }
-  if (counts.empty()) return Qt::black;
+  if (counts.empty())
+    return Qt::black;
   return QColor::fromRgb(
-      std::max_element(counts.begin(), counts.end(),
-                       [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first);
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first);
 }
 
 QColor Over(QColor top, QColor below) {
@@ -102,19 +107,27 @@ struct Shown {
 class Auditor {
  public:
   Auditor(const QtRenderer& renderer, QWidget& viewport, LayoutFigures& figures)
-      : renderer_(renderer), viewport_(viewport), figures_(figures), image_(viewport.grab().toImage()) {}
+      : renderer_(renderer),
+        viewport_(viewport),
+        figures_(figures),
+        image_(viewport.grab().toImage()) {}
 
   void Visit(Node& node) {
-    if (!node.active()) return;
+    if (!node.active())
+      return;
     if (QWidget* widget = renderer_.WidgetFor(node); widget != nullptr && widget->isVisible()) {
       const QRect visible = VisiblePart(*widget, viewport_);
       if (!visible.isEmpty() && OwnedPoints(*widget, visible) > 0) {
-        if (node.kind() == NodeKind::kLabel) CheckLabel(node, static_cast<QLabel&>(*widget), visible);
-        if (IsControl(node.kind())) CheckControl(node, *widget, visible);
-        if (node.kind() == NodeKind::kScrollView) CheckScrollArea(node, *widget, visible);
+        if (node.kind() == NodeKind::kLabel)
+          CheckLabel(node, static_cast<QLabel&>(*widget), visible);
+        if (IsControl(node.kind()))
+          CheckControl(node, *widget, visible);
+        if (node.kind() == NodeKind::kScrollView)
+          CheckScrollArea(node, *widget, visible);
       }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i));
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+      Visit(*node.Child(i));
   }
 
   std::vector<LayoutFinding> Finish() {
@@ -122,7 +135,8 @@ class Auditor {
       for (std::size_t j = i + 1; j < controls_.size(); ++j) {
         const Shown& a = controls_[i];
         const Shown& b = controls_[j];
-        if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
+        if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+          continue;
         const QRect both = a.visible & b.visible;
         if (both.width() > 1 && both.height() > 1) {
           Add(kOverlap, *a.node, "overlaps " + b.node->name() + " over " + Describe(both));
@@ -137,7 +151,8 @@ class Auditor {
   static constexpr int kSamplePoints = 5;
   int OwnedPoints(const QWidget& widget, QRect visible) const {
     const QRect inner = visible.adjusted(2, 2, -2, -2);
-    if (!inner.isValid()) return OwnsPoint(widget, viewport_, visible.center()) ? kSamplePoints : 0;
+    if (!inner.isValid())
+      return OwnsPoint(widget, viewport_, visible.center()) ? kSamplePoints : 0;
     int owned = 0;
     for (QPoint at : {inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(),
                       inner.bottomRight()}) {
@@ -151,15 +166,17 @@ class Auditor {
   }
 
   void CheckLabel(const Node& node, QLabel& label, QRect visible) {
-    if (label.text().isEmpty()) return;
+    if (label.text().isEmpty())
+      return;
     ++figures_.labels;
     const QRect whole(label.mapTo(&viewport_, QPoint(0, 0)), label.size());
     if (visible != whole && !InsideScrollArea(label)) {
-      Add(kClippedText, node, "only " + Describe(visible) + " of " + Describe(whole) + " is inside its parents");
+      Add(kClippedText, node,
+          "only " + Describe(visible) + " of " + Describe(whole) + " is inside its parents");
     }
-    const QSize needed = label.wordWrap()
-                             ? QSize(label.minimumSizeHint().width(), label.heightForWidth(label.width()))
-                             : label.sizeHint();
+    const QSize needed = label.wordWrap() ? QSize(label.minimumSizeHint().width(),
+                                                  label.heightForWidth(label.width()))
+                                          : label.sizeHint();
     if (needed.width() > label.width() + 1 || needed.height() > label.height() + 1) {
       Add(kClippedText, node,
           "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) +
@@ -170,7 +187,8 @@ class Auditor {
       Add(kClippedText, node, "partly covered by another widget");
     }
     // The text of a disabled control needs no contrast (WCAG 1.4.3 exempts it).
-    if (!label.isEnabled()) return;
+    if (!label.isEnabled())
+      return;
     label.ensurePolished();
     const QColor background = BackgroundOf(image_, visible);
     const QColor text = Over(label.palette().color(label.foregroundRole()), background);
@@ -179,8 +197,9 @@ class Auditor {
     if (ratio < needed_ratio) {
       char figure[16];
       std::snprintf(figure, sizeof figure, "%.2f", ratio);
-      Add(kContrast, node, std::string(figure) + ":1 for " + text.name().toStdString() + " on " +
-                               background.name().toStdString());
+      Add(kContrast, node,
+          std::string(figure) + ":1 for " + text.name().toStdString() + " on " +
+              background.name().toStdString());
     }
   }
 
@@ -188,8 +207,9 @@ class Auditor {
   void CheckScrollArea(const Node& node, const QWidget& area, QRect visible) {
     const QRect whole(area.mapTo(&viewport_, QPoint(0, 0)), area.size());
     if (visible != whole && !InsideScrollArea(area)) {
-      Add(kClippedText, node, "only " + Describe(visible) + " of the list's " + Describe(whole) +
-                                  " is inside the window");
+      Add(kClippedText, node,
+          "only " + Describe(visible) + " of the list's " + Describe(whole) +
+              " is inside the window");
     }
   }
 
@@ -218,7 +238,9 @@ double ContrastRatio(QColor a, QColor b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::vector<LayoutFinding> AuditLayout(Node& root, const QtRenderer& renderer, QWidget& viewport,
+std::vector<LayoutFinding> AuditLayout(Node& root,
+                                       const QtRenderer& renderer,
+                                       QWidget& viewport,
                                        LayoutFigures& figures) {
   Auditor auditor(renderer, viewport, figures);
   auditor.Visit(root);

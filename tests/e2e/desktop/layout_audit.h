@@ -33,8 +33,10 @@ struct LayoutFigures {
   int targets = 0;
 };
 
-std::vector<LayoutFinding> AuditLayout(platform::ui::Node& root, const QtRenderer& renderer,
-                                       QWidget& viewport, LayoutFigures& figures);
+std::vector<LayoutFinding> AuditLayout(platform::ui::Node& root,
+                                       const QtRenderer& renderer,
+                                       QWidget& viewport,
+                                       LayoutFigures& figures);
 
 // The WCAG 2.1 contrast ratio of two opaque colours, from 1 to 21.
 double ContrastRatio(QColor a, QColor b);

@@ -3,11 +3,11 @@
 // overlapping controls, contrast and touch-target size.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <set>
-#include <unistd.h>
 
 #include "desktop/demo_server.h"
 #include "desktop/theme.h"
@@ -143,8 +143,10 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
     c.Ok(R"({"cmd":"tap","path":"MarketGet.MarketContainer/)" + std::to_string(row) +
          R"(/OpenMaketOpen"})");
     c.Ok(R"({"cmd":"settle"})");
-    if (c.Shown("SelectMakretType")) break;
-    if (row == 0 && c.Shown("ErrorPanel")) Check("lobby-banner");
+    if (c.Shown("SelectMakretType"))
+      break;
+    if (row == 0 && c.Shown("ErrorPanel"))
+      Check("lobby-banner");
     c.Ok(R"({"cmd":"advance","seconds":1.5})");
   }
   ASSERT_LT(row, 8) << "no open market among the first rows";
@@ -153,7 +155,8 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   // Enters the open market again and chooses the game of menu row `game`.
   const std::string market = "MarketGet.MarketContainer/" + std::to_string(row) + "/OpenMaketOpen";
   auto choose_game = [&](int game, bool menu_open) {
-    if (!menu_open) c.Ok(R"({"cmd":"tap","path":")" + market + "\"}");
+    if (!menu_open)
+      c.Ok(R"({"cmd":"tap","path":")" + market + "\"}");
     c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/)" + std::to_string(game) + "\"}");
     c.Ok(R"({"cmd":"settle"})");
   };
@@ -201,7 +204,8 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   ASSERT_TRUE(c.Shown("Model"));
   Check("lobby-live-bet");
   // The first back key closes the live-bet strip; the next one asks to exit.
-  for (int press = 0; press < 3 && !c.Shown("ExitPopup"); ++press) c.Ok(R"({"cmd":"back"})");
+  for (int press = 0; press < 3 && !c.Shown("ExitPopup"); ++press)
+    c.Ok(R"({"cmd":"back"})");
   ASSERT_TRUE(c.Shown("ExitPopup"));
   Check("lobby-exit-popup");
 

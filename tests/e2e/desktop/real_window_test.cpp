@@ -42,7 +42,8 @@ constexpr double kSamePicture = 6.0;
 // The mean difference per channel of `a` and `b` over `area`.
 double Difference(const QImage& a, const QImage& b, QRect area) {
   area &= a.rect() & b.rect();
-  if (area.isEmpty()) return 255;
+  if (area.isEmpty())
+    return 255;
   double sum = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -90,8 +91,8 @@ class RealWindowTest : public testing::Test {
     int ready[2];
     ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
     xvfb_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]),
-                                 "-screen", "0", "600x1000x24", "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
+                                 "0", "600x1000x24", "-nolisten", "tcp", "-noreset"},
         std::vector<std::string>{}, std::vector<int>{ready[1]});
     close(ready[1]);
     std::string number;
@@ -99,7 +100,8 @@ class RealWindowTest : public testing::Test {
     char chunk[32];
     while (number.find('\n') == std::string::npos && poll(&pfd, 1, 15000) > 0) {
       const ssize_t n = read(ready[0], chunk, sizeof chunk);
-      if (n <= 0) break;
+      if (n <= 0)
+        break;
       number.append(chunk, static_cast<size_t>(n));
     }
     close(ready[0]);
@@ -115,7 +117,8 @@ class RealWindowTest : public testing::Test {
   QImage GrabWindow() {
     std::optional<std::string> png = Tool({"/usr/bin/import", "-window", window_, "png:-"});
     QImage image;
-    if (png) image.loadFromData(reinterpret_cast<const uchar*>(png->data()), png->size(), "PNG");
+    if (png)
+      image.loadFromData(reinterpret_cast<const uchar*>(png->data()), png->size(), "PNG");
     return image.convertToFormat(QImage::Format_RGB32);
   }
 
@@ -125,7 +128,8 @@ class RealWindowTest : public testing::Test {
     QImage grab;
     do {
       grab = GrabWindow();
-      if (!grab.isNull() && done(grab)) return grab;
+      if (!grab.isNull() && done(grab))
+        return grab;
     } while (std::chrono::steady_clock::now() < deadline);
     ADD_FAILURE() << "the window never showed " << what;
     return grab;
@@ -136,9 +140,8 @@ class RealWindowTest : public testing::Test {
     const QRect place = shadow_->PlaceOf(path);
     EXPECT_FALSE(place.isEmpty()) << path;
     const QImage expected = shadow_->Grab();
-    return WaitForWindow(path, [&](const QImage& grab) {
-      return Difference(grab, expected, place) < kSamePicture;
-    });
+    return WaitForWindow(
+        path, [&](const QImage& grab) { return Difference(grab, expected, place) < kSamePicture; });
   }
 
   // A pointer click at the centre of where the in-process client draws `path`.
@@ -163,7 +166,8 @@ class RealWindowTest : public testing::Test {
     for (int a = 1; a <= 9; ++a) {
       for (int b = 1; b <= 9; ++b) {
         question.SetText(std::to_string(a) + " + " + std::to_string(b) + " = ?");
-        const double difference = Difference(window, shadow_->Grab(), shadow_->PlaceOf("captchaText"));
+        const double difference =
+            Difference(window, shadow_->Grab(), shadow_->PlaceOf("captchaText"));
         if (difference < best) {
           best = difference;
           best_sum = a + b;
@@ -187,16 +191,24 @@ class RealWindowTest : public testing::Test {
 // open, staking 10 on the first number of Single Ank and submitting: the window's header
 // then shows the wallet the server holds after the bet, 10 less than before.
 TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
-  std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--demo", "--server", MATKA_SERVER_BINARY,
-                                   "--data-dir", (dir_ / "data").string(), "--now", kNow,
-                                   "--push", "off"};
+  std::vector<std::string> args = {MATKA_CLIENT_BINARY,
+                                   "--demo",
+                                   "--server",
+                                   MATKA_SERVER_BINARY,
+                                   "--data-dir",
+                                   (dir_ / "data").string(),
+                                   "--now",
+                                   kNow,
+                                   "--push",
+                                   "off"};
   // Where the launcher takes the demo password itself, it is given the seeded one too.
-  if (RunTool({MATKA_CLIENT_BINARY, "--help"}, {}, seconds(10)).value_or("").find(
-          "--demo-password") != std::string::npos) {
+  if (RunTool({MATKA_CLIENT_BINARY, "--help"}, {}, seconds(10))
+          .value_or("")
+          .find("--demo-password") != std::string::npos) {
     args.insert(args.end(), {"--demo-password", kPassword});
   }
-  client_ = std::make_unique<ChildProcess>(std::move(args),
-                                           std::vector<std::string>{display_, "QT_QPA_PLATFORM=xcb"});
+  client_ = std::make_unique<ChildProcess>(
+      std::move(args), std::vector<std::string>{display_, "QT_QPA_PLATFORM=xcb"});
   const std::optional<std::string> announced = client_->WaitForLine("Demo server at ", kStepBound);
   ASSERT_TRUE(announced) << client_->Output();
   std::smatch url;
@@ -243,11 +255,13 @@ TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
   for (int row = 11; row >= 0 && row_button.empty(); --row) {
     const std::string path = "MarketGet.MarketContainer/" + std::to_string(row) + "/OpenMaketOpen";
     const QRect place = shadow_->PlaceOf(path);
-    if (place.isEmpty() || place.bottom() >= shadow_->viewport().height()) continue;
+    if (place.isEmpty() || place.bottom() >= shadow_->viewport().height())
+      continue;
     WaitUntilDrawnAlike(path);
     shadow_->Ok(R"({"cmd":"tap","path":")" + path + "\"}");
     shadow_->Ok(R"({"cmd":"settle"})");
-    if (shadow_->Shown("SelectMakretType")) row_button = path;
+    if (shadow_->Shown("SelectMakretType"))
+      row_button = path;
   }
   ASSERT_FALSE(row_button.empty()) << "no open market half in view at the end of the list";
   Click(row_button);
@@ -281,7 +295,8 @@ TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
 
 // Without any display the window is refused at start, saying how to run on a virtual one.
 TEST(WindowWithoutDisplayTest, SaysHowToRunOnAVirtualDisplay) {
-  const fs::path data = fs::temp_directory_path() / ("matka-no-display-" + std::to_string(getpid()));
+  const fs::path data =
+      fs::temp_directory_path() / ("matka-no-display-" + std::to_string(getpid()));
   ChildProcess client({MATKA_CLIENT_BINARY, "--demo", "--data-dir", data.string()},
                       {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
   const std::optional<std::string> reason = client.WaitForLine("matka-client: ", kStepBound);
