@@ -58,9 +58,6 @@ class ManageBettingPanel : public platform::ui::Component {
   void HideGharaInput();
   void resetOpen();
   void resetOpen1();
-  // The drop-downs show the half the next bet sends (the user's pick, else the half
-  // entered), and only for games played on either half.
-  void ShowHalfToBeSent();
   void OnDropdownValueChange(int index);
   void OnDropdownValueChange1(int index);
   void OnScroll();
@@ -105,6 +102,9 @@ class ManageBettingPanel : public platform::ui::Component {
   };
 
   void ShowGame(const GameType& game);
+  // The drop-downs show the half the next bet sends (the user's pick, else the half
+  // entered), and only for games played on either half.
+  void ShowHalfToBeSent();
   std::vector<std::string> GridAmountTexts() const;
   void SetSubmitBusy(bool busy);
   // The bet is accepted: the slip starts again on the entered market-half.

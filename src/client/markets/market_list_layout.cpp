@@ -45,7 +45,7 @@ std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("MarketRow");
   Styled(*row, "row-card");
   // Two lines: name and hours, then the result and the status.
-  Panel& info = Styled(row->Add<Panel>("MarketInfo"), "market-info");
+  Panel& info = row->Add<Panel>("MarketInfo");
   info.SetLayout(platform::ui::LayoutHints{
       .arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "market-info"});
   AddStyledLabel(info, "MarketName", "market-name");
