@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -53,6 +53,25 @@ bool InsideScrollArea(const QWidget& widget) {
       return true;
   }
   return false;
+}
+
+// Whether the label's wrapping leaves a line with no letter or digit on it, the way
+// "( SP DP TP MOTOR )" leaves its ")" alone on a line of its own.
+bool WrapsPunctuationAlone(const QLabel& label) {
+  const QString text = label.text();
+  QTextLayout layout(text, label.font());
+  layout.beginLayout();
+  bool alone = false;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.contentsRect().width());
+    const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+    if (line.lineNumber() > 0 && !part.isEmpty() &&
+        std::none_of(part.begin(), part.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+      alone = true;
+    }
+  }
+  layout.endLayout();
+  return alone;
 }
 
 double Channel(double c) {
@@ -181,6 +200,9 @@ class Auditor {
       Add(kClippedText, node,
           "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) +
               ", has " + std::to_string(label.width()) + "x" + std::to_string(label.height()));
+    }
+    if (label.wordWrap() && label.textFormat() != Qt::RichText && WrapsPunctuationAlone(label)) {
+      Add(kClippedText, node, "wraps a line of punctuation only, such as a lone \")\"");
     }
     // A widget drawn over part of the text leaves fragments of it showing.
     if (OwnedPoints(label, visible) < kSamplePoints) {

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <set>
 
+#include <QFontMetrics>
+
 #include "desktop/demo_server.h"
 #include "desktop/theme.h"
 #include "platform/ui/button.h"
@@ -238,10 +240,16 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
   Button& over = row.Add<Button>("Over");
   over.SetLayout(LayoutHints{.preferred_width = 120, .preferred_height = 52});
   over.SetOffset({-150, 0});
+  Label& wrapped = root.Add<Label>("Wrapped", "Pana )");
   QWidget viewport;
   viewport.resize(kPhoneWidth, kPhoneHeight);
   viewport.show();
   QtRenderer renderer(viewport);
+  renderer.Render(&root);
+  // Just wide enough for "Pana", so the bracket wraps onto a line of its own.
+  const QFontMetrics metrics(renderer.WidgetFor(wrapped)->font());
+  wrapped.SetLayout(LayoutHints{.preferred_width = metrics.horizontalAdvance("Pana ") + 2,
+                                .preferred_height = 3 * metrics.height()});
   renderer.Render(&root);
   renderer.FlushLayout();
 
@@ -251,10 +259,11 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
     found.insert({f.rule, f.node});
   }
   EXPECT_EQ(found, (std::set<std::pair<std::string, std::string>>{{kClippedText, "Squeezed"},
+                                                                  {kClippedText, "Wrapped"},
                                                                   {kContrast, "Faint"},
                                                                   {kTouchTarget, "Small"},
                                                                   {kOverlap, "Under"}}));
-  EXPECT_EQ(figures.labels, 3);
+  EXPECT_EQ(figures.labels, 4);
   EXPECT_EQ(figures.targets, 3);
 }
 
