@@ -187,6 +187,10 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   choose_game(6, false);
   Check("betting-digit-panel");
   c.Ok(R"({"cmd":"back"})");
+  // "SP DP TP MOTOR", the longest game name, on its own line under the market's.
+  choose_game(9, false);
+  Check("betting-motor");
+  c.Ok(R"({"cmd":"back"})");
   choose_game(8, false);
   c.Ok(R"({"cmd":"type","path":"inputField","text":"3"})");
   c.Ok(R"({"cmd":"advance","seconds":1})");
