@@ -125,6 +125,13 @@ int RunClientProgram(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   } else {
     log.AddSink(std::make_shared<platform::StderrSink>());
+    // Qt would abort with a bare "could not connect to display"; say what to do instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      return Fail(
+          "no display to open the window on; run it on a virtual one with "
+          "xvfb-run -a matka-client ..., or use --driver");
+    }
   }
 
   std::unique_ptr<DemoServer> demo;

@@ -108,6 +108,22 @@ void PictureView::DrawNamed(QPainter& painter, const QRectF& box) const {
   } else if (name == "close") {
     painter.drawLine(sq.topLeft() + QPointF(s * .25, s * .25), sq.bottomRight() - QPointF(s * .25, s * .25));
     painter.drawLine(sq.topRight() + QPointF(-s * .25, s * .25), sq.bottomLeft() + QPointF(s * .25, -s * .25));
+  } else if (name == "SelectBtn" || name == "NotSelectBtn") {
+    // A check box: an empty frame, or filled in gold with a tick when chosen.
+    const QRectF frame = sq.adjusted(s * .08, s * .08, -s * .08, -s * .08);
+    if (name == "SelectBtn") {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor("#F5B301"));
+      painter.drawRoundedRect(frame, s * .18, s * .18);
+      painter.setPen(QPen(QColor("#0E0F14"), s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(
+          QPolygonF({frame.topLeft() + QPointF(frame.width() * .22, frame.height() * .52),
+                     frame.topLeft() + QPointF(frame.width() * .42, frame.height() * .72),
+                     frame.topLeft() + QPointF(frame.width() * .78, frame.height() * .30)}));
+    } else {
+      painter.setPen(QPen(QColor("#9AA0B0"), std::max<qreal>(2, s / 12)));
+      painter.drawRoundedRect(frame, s * .18, s * .18);
+    }
   } else if (name.startsWith("game") && name.size() > 4) {
     // A game type's icon: its code in a rounded tile, the same number the menu sends.
     painter.drawRoundedRect(sq, s * .2, s * .2);

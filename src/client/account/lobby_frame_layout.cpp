@@ -47,6 +47,10 @@ void BuildLiveBetPanel(Node& parent, LobbyFrameWidgets& w) {
   Panel& model = Styled(parent.Add<Panel>("Model"), "live-bet", Arrangement::kGrid);
   model.SetLayout(
       LayoutHints{.arrangement = Arrangement::kGrid, .grid_columns = 4, .style_class = "live-bet"});
+  // A heading over each figure, so the strip reads as market, staked, won and profit.
+  for (const char* heading : {"Market", "Staked", "Won", "Profit"}) {
+    AddStyledLabel(model, std::string("LiveBetHeading") + heading, "live-bet-heading", heading);
+  }
   w.MatketName = &AddStyledLabel(model, "MatketName", "live-bet-market", "");
   w.BetText = &AddStyledLabel(model, "BetText", "live-bet-figure", "");
   w.WinText = &AddStyledLabel(model, "WinText", "live-bet-figure", "");
@@ -56,25 +60,32 @@ void BuildLiveBetPanel(Node& parent, LobbyFrameWidgets& w) {
 }
 
 void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
-  Panel& side = Styled(parent.Add<Panel>("SidePanel"), "side-panel");
-  side.SetLayout(LayoutHints{.arrangement = Arrangement::kColumn,
-                             .preferred_width = 300,
-                             .style_class = "side-panel"});
-  w.CloseSidePanel = &Styled(side.Add<Button>("CloseSidePanel"), "icon-button");
+  // The panel covers the whole screen: the menu at the left, and a shade over the rest of
+  // the Lobby that closes the menu when tapped.
+  Panel& side = Styled(parent.Add<Panel>("SidePanel"), "side-shade", Arrangement::kRow);
+  Panel& menu = Styled(side.Add<Panel>("SidePanelMenu"), "side-panel");
+  menu.SetLayout(LayoutHints{
+      .arrangement = Arrangement::kColumn, .preferred_width = 300, .style_class = "side-panel"});
+  Button& shade = Styled(side.Add<Button>("SidePanelShade"), "shade");
+  Panel& title = Styled(menu.Add<Panel>("SidePanelTitle"), "title-row", Arrangement::kRow);
+  Panel& user = Styled(title.Add<Panel>("SidePanelUser"), "heading");
+  w.SildUserName = &AddStyledLabel(user, "SildUserName", "side-name", "");
+  w.SildUseMobile = &AddStyledLabel(user, "SildUseMobile", "side-detail", "");
+  w.CloseSidePanel = &Styled(title.Add<Button>("CloseSidePanel"), "icon-button");
   w.CloseSidePanel->Add<platform::ui::Image>("CloseSidePanelIcon").SetPicture(Picture::Named("close"));
-  w.SildUserName = &AddStyledLabel(side, "SildUserName", "side-name", "");
-  w.SildUseMobile = &AddStyledLabel(side, "SildUseMobile", "side-detail", "");
-  Panel& chat = Styled(side.Add<Panel>("ChatRow"), "field-row", Arrangement::kRow);
+  AddStyledLabel(menu, "ChatCaption", "field-caption", "Support on WhatsApp");
+  Panel& chat = Styled(menu.Add<Panel>("ChatRow"), "field-row", Arrangement::kRow);
   w.adminwhatsapp = &AddStyledLabel(chat, "adminwhatsapp", "side-detail", "");
   w.openWhatsapp = &Styled(chat.Add<Button>("openWhatsapp"), "chat-button");
   AddStyledLabel(*w.openWhatsapp, "openWhatsappCaption", "button-caption", "Chat");
-  w.SideMenu = &Styled(side.Add<Panel>("SideMenu"), "side-menu");
+  w.SideMenu = &Styled(menu.Add<Panel>("SideMenu"), "side-menu");
   side.SetActive(false);
   w.SidePanel = &side;
 
   Panel* panel = w.SidePanel;
   w.OpenSidePanel->clicked().Add([panel] { panel->SetActive(true); });
   w.CloseSidePanel->clicked().Add([panel] { panel->SetActive(false); });
+  shade.clicked().Add([panel] { panel->SetActive(false); });
 }
 
 }  // namespace

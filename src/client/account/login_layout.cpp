@@ -65,7 +65,8 @@ void BuildSignInPanel(Node& root, LoginWidgets& w) {
       &AddField(panel, "UsermobileLogin", "Mobile number", ContentType::kIntegerNumber, 10);
 
   AddStyledLabel(panel, "PasswordLoginCaption", "field-caption", "Password");
-  Panel& password_row = Styled(panel.Add<Panel>("PasswordRow"), "field-row", Arrangement::kRow);
+  // The eye button sits inside the field's frame, at its right end.
+  Panel& password_row = Styled(panel.Add<Panel>("PasswordRow"), "password-box", Arrangement::kRow);
   w.PasswordLogin = &password_row.Add<TextField>("PasswordLogin");
   w.PasswordLogin->SetLayout(LayoutHints{.style_class = "field"});
   w.PasswordLogin->SetContentType(ContentType::kPassword);
@@ -151,11 +152,14 @@ LoginWidgets BuildLoginLayout(Node& root) {
   root.SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "login-screen"});
   LoginWidgets w;
   BuildLoadingPanel(root, w);
-  BuildSignInPanel(root, w);
-  BuildRegisterPanel(root, w);
-  BuildForgetPanel(root, w);
-  // Last, so the message lines sit above whichever panel is shown.
-  Panel& lines = Styled(root.Add<Panel>("MessageLines"), "message-lines");
+  // The cards take their own height, and the message lines follow right under the form
+  // they speak about.
+  Panel& body = Styled(root.Add<Panel>("LoginBody"), "login-body");
+  Panel& cards = Styled(body.Add<Panel>("LoginCards"), "login-cards", Arrangement::kOverlay);
+  BuildSignInPanel(cards, w);
+  BuildRegisterPanel(cards, w);
+  BuildForgetPanel(cards, w);
+  Panel& lines = Styled(body.Add<Panel>("MessageLines"), "message-lines");
   w.MessageText = &AddStyledLabel(lines, "MessageText", "message", "");
   w.LoginError = &AddStyledLabel(lines, "LoginError", "message-error", "");
 

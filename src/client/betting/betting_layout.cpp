@@ -24,12 +24,13 @@ constexpr int kDoublePannaGame = 4;
 constexpr int kGroupedColumns = 2;
 constexpr int kPlainColumns = 4;
 
-// A title row with a close button that hides `panel`.
+// A title row: the heading lines it returns, then a close button that hides `panel`.
 Panel& AddTitleRow(Panel& panel, const std::string& close_name) {
   Panel& title = Styled(panel.Add<Panel>(panel.name() + "Title"), "title-row", Arrangement::kRow);
-  Button& close = AddCaptionedButton(title, close_name, "Close", "icon-button");
+  Panel& heading = Styled(title.Add<Panel>(panel.name() + "Heading"), "heading");
+  Button& close = AddCaptionedButton(title, close_name, "Close", "close-button");
   close.clicked().Add([&panel] { panel.SetActive(false); });
-  return title;
+  return heading;
 }
 
 }  // namespace
@@ -68,6 +69,13 @@ BetPreviewWidgets BuildBetPreviewPanel(Node& parent) {
   w.BetArrayPanel = &Styled(parent.Add<Panel>("BetArrayPanel"), "card");
   Panel& title = AddTitleRow(*w.BetArrayPanel, "CloseBetArrayPanel");
   AddStyledLabel(title, "BetArrayTitle", "panel-title", "Your Bets");
+  w.BetArrayMarket = &AddStyledLabel(title, "BetArrayMarket", "panel-subtitle");
+  Panel& headings = Styled(w.BetArrayPanel->Add<Panel>("BetArrayHeadings"), "preview-headings",
+                           Arrangement::kRow);
+  AddStyledLabel(headings, "BetLineHeading", "preview-line", "No.");
+  AddStyledLabel(headings, "BetAmountHeading", "preview-amount", "Points");
+  AddStyledLabel(headings, "BetHalfHeading", "preview-half", "Half");
+  AddStyledLabel(headings, "BetNumberHeading", "preview-number", "Number");
   auto& scroll =
       Styled(w.BetArrayPanel->Add<platform::ui::ScrollView>("BetArrayScroll"), "list-scroll");
   w.BetArrayContainer =
@@ -77,6 +85,8 @@ BetPreviewWidgets BuildBetPreviewPanel(Node& parent) {
       Styled(w.BetArrayPanel->Add<Panel>("BetArrayTotals"), "totals-row", Arrangement::kRow);
   AddStyledLabel(totals, "TotalBirds1Caption", "caption", "Bids");
   w.TotalBirds1 = &AddStyledLabel(totals, "TotalBirds1", "total", "0");
+  AddStyledLabel(totals, "BetArrayTotalCaption", "caption", "Total");
+  w.BetArrayTotal = &AddStyledLabel(totals, "BetArrayTotal", "total", "0");
   w.BetArrayPanel->SetActive(false);
   return w;
 }
@@ -109,7 +119,7 @@ void ShowGridCells(Panel& container, int columns, std::span<const GridCell> cell
         Styled(container.Add<Panel>("MakeButtonEmptyPerferb"), "grid-blank");
         break;
       case GridCellKind::kNumber: {
-        Panel& number = Styled(container.Add<Panel>("InputPerfab"), "grid-cell");
+        Panel& number = Styled(container.Add<Panel>("InputPerfab"), "grid-cell", Arrangement::kRow);
         AddStyledLabel(number, "Number", "grid-number", cell.text);
         auto& amount = Styled(number.Add<platform::ui::TextField>("Amount"), "grid-amount");
         amount.SetContentType(platform::ui::ContentType::kIntegerNumber);

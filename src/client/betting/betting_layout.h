@@ -43,6 +43,9 @@ struct BetPreviewWidgets {
   platform::ui::Panel* BetArrayPanel = nullptr;  // hidden at first
   platform::ui::ListContainer* BetArrayContainer = nullptr;
   platform::ui::Label* TotalBirds1 = nullptr;
+  // The market and game the preview is for, and what the whole slip costs.
+  platform::ui::Label* BetArrayMarket = nullptr;
+  platform::ui::Label* BetArrayTotal = nullptr;
 };
 
 BettingGridWidgets BuildBettingGridPanel(platform::ui::Node& parent);

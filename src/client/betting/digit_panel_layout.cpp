@@ -74,10 +74,12 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
   w.EnterPanan = &AddStyledLabel(main, "EnterPanan", "prompt", "Enter Digit");
   w.inputField = &AddDigitField(main, "inputField", 11);
   w.ErrorInput2 = &AddErrorMark(main, "ErrorInput2");
-  w.OpenPacel =
-      &Styled(panel.Add<platform::ui::ListContainer>("OpenPacel"), "digit-list", Arrangement::kRow);
+  w.OpenPacel = &panel.Add<platform::ui::ListContainer>("OpenPacel");
+  w.OpenPacel->SetLayout(platform::ui::LayoutHints{
+      .arrangement = Arrangement::kGrid, .grid_columns = 5, .style_class = "digit-list"});
   w.OpenPacel->SetRowTemplate([] {
     auto row = std::make_unique<Panel>("OpenPacelRow");
+    Styled(*row, "digit-chip-box");
     AddStyledLabel(*row, "OpenPacelNumber", "digit-chip");
     return row;
   });
@@ -114,8 +116,8 @@ void BuildDescription(Panel& panel, DigitPanelWidgets& w) {
 
 void BuildResult(Panel& panel, DigitPanelWidgets& w) {
   w.EnterDigitActive = &Styled(panel.Add<Panel>("EnterDigitActive"), "result-panel");
-  auto& scroll =
-      Styled(w.EnterDigitActive->Add<platform::ui::ScrollView>("EnterDigitScroll"), "list-scroll");
+  auto& scroll = Styled(w.EnterDigitActive->Add<platform::ui::ScrollView>("EnterDigitScroll"),
+                        "result-scroll");
   w.EnterDigitConatiner =
       &Styled(scroll.Add<platform::ui::ListContainer>("EnterDigitConatiner"), "list");
   Panel& counts = AddRow(*w.EnterDigitActive, "EnterDigitTotals", "totals-row");
@@ -143,9 +145,10 @@ DigitPanelWidgets BuildDigitPanel(Node& parent) {
   DigitPanelWidgets w;
   w.BettingAnkPanel = &Styled(parent.Add<Panel>("BettingAnkPanel"), "card");
   Panel& title = AddRow(*w.BettingAnkPanel, "BettingAnkPanelTitle", "title-row");
-  w.Marketname2 = &AddStyledLabel(title, "Marketname2", "panel-title");
-  w.PannaShow2 = &AddStyledLabel(title, "PannaShow2", "panel-subtitle");
-  Button& close = AddCaptionedButton(title, "CloseBettingAnkPanel", "Close", "icon-button");
+  Panel& heading = Styled(title.Add<Panel>("BettingAnkPanelHeading"), "heading");
+  w.Marketname2 = &AddStyledLabel(heading, "Marketname2", "panel-title");
+  w.PannaShow2 = &AddStyledLabel(heading, "PannaShow2", "panel-subtitle");
+  Button& close = AddCaptionedButton(title, "CloseBettingAnkPanel", "Close", "close-button");
   Panel* panel = w.BettingAnkPanel;
   close.clicked().Add([panel] { panel->SetActive(false); });
   auto& scroll =
@@ -165,7 +168,7 @@ std::unique_ptr<Node> BuildGeneratedRow(const std::function<void(Label&)>& on_de
   AddStyledLabel(*row, "GeneratedCaption", "caption", "Points");
   Label& position = AddStyledLabel(*row, "GeneratedPosition", "hidden-id");
   position.SetActive(false);
-  Button& remove = AddCaptionedButton(*row, "FinalBettArray", "Delete", "icon-button");
+  Button& remove = AddCaptionedButton(*row, "FinalBettArray", "Delete", "close-button");
   if (on_delete)
     remove.clicked().Add([&position, on_delete] { on_delete(position); });
   return row;

@@ -13,6 +13,10 @@ namespace client {
 
 namespace {
 
+// The games whose digit field lists the two-digit numbers of the digit typed.
+constexpr int kCpDigitPannaGame = 9;
+constexpr int kJodiFamilyGame = 12;
+
 void Empty(platform::ui::TextField* field) {
   if (field != nullptr)
     field->SetText({});
@@ -35,8 +39,10 @@ void GetNumber::OnDestroy() {
 
 void GetNumber::Start() {
   DigitPanelWidgets& w = widgets_;
-  input_handler_ =
-      w.inputField->value_changed().Add([this](const std::string& text) { OnInputChanged(text); });
+  input_handler_ = w.inputField->value_changed().Add([this](const std::string& text) {
+    OnInputChanged(text);
+    ListNumbersOfTypedDigit(text);
+  });
   w.StartSamInput->value_changed().Add([this](const std::string& text) { OnInputChanged1(text); });
   FocusNextAfterOneCharacter(w.startNumber, w.centerNumber);
   FocusNextAfterOneCharacter(w.centerNumber, w.endNumber);
@@ -202,6 +208,17 @@ platform::Task GetNumber::ShowNumber(int value) {
   }
 }
 
+void GetNumber::ListNumbersOfTypedDigit(const std::string& text) {
+  const int game = context_.state.betting.ANkNUmber;
+  const bool lists_numbers = game == kCpDigitPannaGame || game == kJodiFamilyGame;
+  if (lists_numbers && !text.empty() && text[0] >= '0' && text[0] <= '9') {
+    tasks().Start(ShowNumber(text[0] - '0'));
+    return;
+  }
+  ++numbers_generation_;  // a list still being built stops
+  widgets_.OpenPacel->RemoveAllRows();
+}
+
 void GetNumber::OpenPannaReset() {
   DigitPanelWidgets& w = widgets_;
   flags_.errorInp1 = false;
@@ -214,6 +231,7 @@ void GetNumber::OpenPannaReset() {
        {w.EnterDigitActive, w.ActivePanel, w.ErrorInput1, w.ErrorInput2, w.ErrorInput3}) {
     SetShown(panel, false);
   }
+  ListNumbersOfTypedDigit({});  // the list goes with the digit it was for
 }
 
 void GetNumber::HideEnterDigitActive() {

@@ -50,6 +50,9 @@ class GetNumber : public platform::ui::Component {
   void OnDestroy() override;
 
  private:
+  // Lists the two-digit numbers of the first digit of `text` under the digit field in the
+  // games that have such a list; empties the list otherwise.
+  void ListNumbersOfTypedDigit(const std::string& text);
   void ShowLiveCheck(const LiveCheckView& view);
   void ShowMark(ErrorMark mark);
   void ShowTotals(const GeneratedTotals& totals);

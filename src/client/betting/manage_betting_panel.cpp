@@ -125,6 +125,7 @@ void ManageBettingPanel::getumber(int value) {
     SetText(widgets_.grid.TotalMarket1, "1");
     SetText(digits.TotalMarket2, "1");
   }
+  ShowHalfToBeSent();
 }
 
 void ManageBettingPanel::ShowGame(const GameType& game) {
@@ -216,12 +217,34 @@ void ManageBettingPanel::HideGharaInput() {
 }
 
 void ManageBettingPanel::resetOpen() {
+  // Until the user picks a half, the drop-downs only show the half entered; underneath
+  // they stand at "Open", so selecting it notifies nobody.
+  if (OpenClosee_ == 0) {
+    for (platform::ui::Dropdown* dropdown : {widgets_.grid.dropdown, widgets_.digits.dropdown1}) {
+      if (dropdown != nullptr && dropdown->IndexOf(kOpenOption) >= 0)
+        dropdown->SetValueWithoutNotify(dropdown->IndexOf(kOpenOption));
+    }
+  }
   SelectOpen(widgets_.grid.dropdown);
   resetOpen1();
 }
 
 void ManageBettingPanel::resetOpen1() {
   SelectOpen(widgets_.digits.dropdown1);
+  ShowHalfToBeSent();
+}
+
+void ManageBettingPanel::ShowHalfToBeSent() {
+  const GameType* game = FindGameType(context_.state.betting.ANkNUmber);
+  const bool both_halves = game == nullptr || game->halves == GameHalves::kBoth;
+  const int half = OpenClosee_ != 0 ? OpenClosee_ : context_.state.openclose;
+  for (platform::ui::Dropdown* dropdown : {widgets_.grid.dropdown, widgets_.digits.dropdown1}) {
+    if (dropdown == nullptr)
+      continue;
+    SetShown(dropdown, both_halves);
+    if (OpenClosee_ == 0 && half == 2)
+      dropdown->SetValueWithoutNotify(1);
+  }
 }
 
 void ManageBettingPanel::OnDropdownValueChange(int index) {

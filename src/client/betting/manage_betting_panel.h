@@ -106,6 +106,9 @@ class ManageBettingPanel : public platform::ui::Component {
   };
 
   void ShowGame(const GameType& game);
+  // The drop-downs show the half the next bet sends (the user's pick, else the half
+  // entered), and only for games played on either half.
+  void ShowHalfToBeSent();
   std::vector<std::string> GridAmountTexts() const;
   void SetSubmitBusy(bool busy);
   // The bet is accepted: the slip starts again on the entered market-half.

@@ -134,6 +134,13 @@ void ManageBettingPanel::showArraybet() {
     return;
   }
   SetText(widgets_.preview.TotalBirds1, std::to_string(preview.rows.size()));
+  // The preview names what it is for and what the slip costs over every chosen market.
+  if (widgets_.grid.Marketname1 != nullptr && widgets_.grid.PannaShow1 != nullptr) {
+    SetText(widgets_.preview.BetArrayMarket,
+            widgets_.grid.Marketname1->text() + " " + widgets_.grid.PannaShow1->text());
+  }
+  SetText(widgets_.preview.BetArrayTotal,
+          DecimalText(GridBetAmount(betamount_, context_.state.betting.AddMarketbett.size())));
   if (widgets_.preview.BetArrayPanel != nullptr)
     widgets_.preview.BetArrayPanel->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "client/foundation/message_banner_layout.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace client {
 
@@ -15,7 +16,9 @@ MessageBannerWidgets BuildMessageBanner(platform::ui::Node& parent) {
   panel.SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "banner"});
   Label& text = panel.Add<Label>("ErrorText");
   text.SetLayout(LayoutHints{.style_class = "banner-text"});
-  panel.Add<Button>("errorHide").SetLayout(LayoutHints{.style_class = "banner-close"});
+  Button& hide = panel.Add<Button>("errorHide");
+  hide.SetLayout(LayoutHints{.style_class = "icon-button"});
+  hide.Add<platform::ui::Image>("errorHideIcon").SetPicture(platform::ui::Picture::Named("close"));
   panel.SetActive(false);
   return {&panel, &text};
 }

@@ -67,6 +67,8 @@ void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
     texts[2]->SetText(market.result);
     texts[4]->SetText(std::to_string(market.id));
     texts[3]->SetText(MarketStatus(market.closetime, now));
+    ShowHalvesOpen(*row, platform::IsLaterToday(market.opentime, now),
+                   platform::IsLaterToday(market.closetime, now));
     auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock, texts[1],
                                              row->FindAs<platform::ui::Label>("Startt"),
                                              row->FindAs<platform::ui::Label>("End"));

@@ -44,20 +44,37 @@ ListContainer& AddList(Node& panel, std::string name) {
 std::unique_ptr<Node> BuildMarketRow(const MarketRowHandlers& handlers) {
   auto row = std::make_unique<Panel>("MarketRow");
   Styled(*row, "row-card");
-  Panel& info = Styled(row->Add<Panel>("MarketInfo"), "market-info");
+  // Two lines: name and hours, then the result and the status.
+  Panel& info = row->Add<Panel>("MarketInfo");
+  info.SetLayout(platform::ui::LayoutHints{
+      .arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "market-info"});
   AddStyledLabel(info, "MarketName", "market-name");
   AddStyledLabel(info, "MarketTime", "market-time");
   AddStyledLabel(info, "MarketResult", "market-result");
   AddStyledLabel(info, "MarketStatus", "market-status");
   Label& id = AddStyledLabel(info, "MarketId", "hidden-id");
   id.SetActive(false);
-  Panel& timers = Styled(row->Add<Panel>("MarketTimers"), "market-timers", Arrangement::kRow);
-  AddStyledLabel(timers, "Startt", "countdown").SetText("00:00:00");
-  AddStyledLabel(timers, "End", "countdown").SetText("00:00:00");
-  Panel& buttons = Styled(row->Add<Panel>("MarketButtons"), "market-buttons", Arrangement::kRow);
-  AddRowButton(buttons, "OpenMaketOpen", "Open", id, handlers.open);
-  AddRowButton(buttons, "OpenMaketClose", "Close", id, handlers.close);
+  // Each half: what its countdown counts down to, the countdown, and its button.
+  Panel& halves = Styled(row->Add<Panel>("MarketHalves"), "market-halves", Arrangement::kRow);
+  Panel& open = Styled(halves.Add<Panel>("OpenHalf"), "market-half", Arrangement::kRow);
+  Panel& open_timer = Styled(open.Add<Panel>("OpenHalfTimer"), "market-timer");
+  AddStyledLabel(open_timer, "StarttCaption", "countdown-caption", "Open ends in");
+  AddStyledLabel(open_timer, "Startt", "countdown").SetText("00:00:00");
+  AddRowButton(open, "OpenMaketOpen", "Open", id, handlers.open);
+  Panel& close = Styled(halves.Add<Panel>("CloseHalf"), "market-half", Arrangement::kRow);
+  Panel& close_timer = Styled(close.Add<Panel>("CloseHalfTimer"), "market-timer");
+  AddStyledLabel(close_timer, "EndCaption", "countdown-caption", "Close ends in");
+  AddStyledLabel(close_timer, "End", "countdown").SetText("00:00:00");
+  AddRowButton(close, "OpenMaketClose", "Close", id, handlers.close);
   return row;
+}
+
+void ShowHalvesOpen(Node& row, bool open_half, bool close_half) {
+  for (auto [name, open] :
+       {std::pair{"OpenMaketOpen", open_half}, {"OpenMaketClose", close_half}}) {
+    if (Node* button = row.Find(name))
+      Styled(*button, open ? "primary-button" : "closed-half-button");
+  }
 }
 
 std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {

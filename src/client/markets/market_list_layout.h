@@ -40,6 +40,9 @@ MarketListWidgets BuildMarketListPanels(platform::ui::Node& parent);
 void BindMarketRows(const MarketListWidgets& lists, MarketRowHandlers handlers);
 
 std::unique_ptr<platform::ui::Node> BuildMarketRow(const MarketRowHandlers& handlers);
+// Draws each half's button of a market row as open or as closed (still tappable: the tap
+// says why the half cannot be played).
+void ShowHalvesOpen(platform::ui::Node& row, bool open_half, bool close_half);
 std::unique_ptr<platform::ui::Node> BuildChartRow(const MarketRowHandlers& handlers);
 
 }  // namespace client

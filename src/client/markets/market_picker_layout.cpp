@@ -25,17 +25,25 @@ using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Styled;
 
-// A half button: its picture, then the half's time.
+// A half button: its check box, then the half's time.
 Button& AddHalfButton(Node& row, std::string name) {
-  Button& button = Styled(row.Add<Button>(std::move(name)), "half-button", Arrangement::kOverlay);
-  Styled(button.Add<Image>(button.name() + "Image"), "half-image")
-      .SetPicture(platform::ui::Picture::Named(kNotSelectBtnPicture));
+  Button& button = Styled(row.Add<Button>(std::move(name)), "half-button", Arrangement::kRow);
+  Image& mark = button.Add<Image>(button.name() + "Image");
+  mark.SetLayout(platform::ui::LayoutHints{
+      .preferred_width = 24, .preferred_height = 24, .style_class = "half-image"});
+  mark.SetPicture(platform::ui::Picture::Named(kNotSelectBtnPicture));
   AddStyledLabel(button, button.name() + "Time", "half-time");
   return button;
 }
 
 Panel& AddPicker(Panel& panel, std::string name, ListContainer*& list, std::string list_name) {
   Panel& picker = Styled(panel.Add<Panel>(std::move(name)), "picker");
+  // Column headings over the rows: which market, and which half each button adds.
+  Panel& headings =
+      Styled(picker.Add<Panel>(picker.name() + "Headings"), "picker-headings", Arrangement::kRow);
+  AddStyledLabel(headings, picker.name() + "MarketHeading", "picker-heading-market", "Market");
+  AddStyledLabel(headings, picker.name() + "OpenHeading", "picker-heading-half", "Open");
+  AddStyledLabel(headings, picker.name() + "CloseHeading", "picker-heading-half", "Close");
   auto& scroll = Styled(picker.Add<platform::ui::ScrollView>(list_name + "Scroll"), "list-scroll");
   list = &Styled(scroll.Add<ListContainer>(std::move(list_name)), "list");
   return picker;

@@ -14,10 +14,13 @@ using platform::ui::Panel;
 ExitPopupWidgets BuildExitPopup(platform::ui::Node& parent) {
   ExitPopupWidgets w;
   w.ExitPopup = &parent.Add<Panel>("ExitPopup");
-  w.ExitPopup->SetLayout(LayoutHints{.style_class = "dialog"});
-  w.ExitPopup->Add<Label>("ExitQuestion", "Do you want to exit?")
+  // The popup dims the whole Lobby; the question and its buttons sit in a box in the middle.
+  w.ExitPopup->SetLayout(LayoutHints{.style_class = "dialog-scrim"});
+  Panel& box = w.ExitPopup->Add<Panel>("ExitBox");
+  box.SetLayout(LayoutHints{.style_class = "dialog"});
+  box.Add<Label>("ExitQuestion", "Do you want to exit?")
       .SetLayout(LayoutHints{.style_class = "dialog-text"});
-  Panel& buttons = w.ExitPopup->Add<Panel>("ExitButtons");
+  Panel& buttons = box.Add<Panel>("ExitButtons");
   buttons.SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "dialog-buttons"});
   w.exitGame = &buttons.Add<Button>("exitGame");
   w.exitGame->SetLayout(LayoutHints{.style_class = "primary-button"});

@@ -37,16 +37,18 @@ class GetNumberTest : public BettingLobby {
     Tap("myButton");
   }
 
-  // The shown rows' number texts, after the frames that add them.
-  std::vector<std::string> RowNumbers() {
+  // The first text of each row of `list`, after the frames that add them.
+  std::vector<std::string> FirstTexts(std::string_view list) {
     Advance(1, 0.004);
     std::vector<std::string> numbers;
-    auto& rows = At<ListContainer>("EnterDigitConatiner");
+    auto& rows = At<ListContainer>(list);
     for (std::size_t k = 0; k < rows.RowCount(); ++k) {
       numbers.push_back(rows.Row(k)->TextElements()[0]->text());
     }
     return numbers;
   }
+  // The shown rows' number texts.
+  std::vector<std::string> RowNumbers() { return FirstTexts("EnterDigitConatiner"); }
 };
 
 // Generation publishes the numbers and totals and shows the rows sorted, one per frame.
@@ -203,6 +205,29 @@ TEST_F(GetNumberTest, ShowNumberListsTheJodisOfADigit) {
   }
   EXPECT_EQ(numbers,
             (std::vector<std::string>{"0", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+// The digit field of CP DIGIT PANNA and Jodi Family lists the two-digit numbers of the
+// digit as it is typed; other games, and an emptied field, list nothing.
+TEST_F(GetNumberTest, TypingTheDigitListsItsNumbersInTheGamesThatHaveTheList) {
+  auto listed = [this] { return FirstTexts("OpenPacel"); };
+  Betting().getumber(9);
+  Field("inputField").UserSet("3");
+  EXPECT_EQ(listed(),
+            (std::vector<std::string>{"30", "31", "32", "33", "34", "35", "36", "37", "38", "39"}));
+  Field("inputField").UserSet("35");
+  EXPECT_EQ(listed().size(), 10u);
+  Field("inputField").UserSet("");
+  EXPECT_TRUE(listed().empty());
+
+  Betting().getumber(12);
+  Field("inputField").UserSet("9");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"90", "99"}));
+  // A new game choice empties the field and its list with it.
+  Betting().getumber(7);
+  EXPECT_TRUE(listed().empty());
+  Field("inputField").UserSet("4");
+  EXPECT_TRUE(listed().empty());
 }
 
 }  // namespace

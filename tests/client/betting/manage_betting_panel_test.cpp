@@ -318,6 +318,46 @@ TEST_F(ManageBettingPanelTest, DropDownBackToOpenSendsTheOpenHalf) {
   EXPECT_EQ(FieldOf(RequestsTo("betplace.php").at(0), "MarketCount"), "52");
 }
 
+// On the close half the drop-downs read "Close", the half the bet sends, also after they
+// are reset; games played on the open half only show no drop-down.
+TEST_F(ManageBettingPanelTest, DropDownsShowTheHalfTheBetSends) {
+  Enter(5, 2);
+  Betting().getumber(3);
+  for (const char* path : {"dropdown", "dropdown1"}) {
+    auto& dropdown = At<platform::ui::Dropdown>(path);
+    EXPECT_TRUE(dropdown.active()) << path;
+    EXPECT_EQ(dropdown.options().at(dropdown.value()), "Close") << path;
+  }
+  Betting().resetOpen();
+  auto& dropdown = At<platform::ui::Dropdown>("dropdown");
+  EXPECT_EQ(dropdown.options().at(dropdown.value()), "Close");
+  // Picking the half it shows changes nothing.
+  dropdown.UserSelect(1);
+  Stake("127", "10");
+  Tap("Submit");
+  EXPECT_EQ(FieldOf(RequestsTo("betplace.php").at(0), "opneclose"), "2");
+
+  for (int open_only : {2, 12, 13, 17}) {
+    Betting().getumber(open_only);
+    EXPECT_FALSE(At<platform::ui::Dropdown>("dropdown").active()) << open_only;
+    EXPECT_FALSE(At<platform::ui::Dropdown>("dropdown1").active()) << open_only;
+  }
+  Betting().getumber(1);
+  EXPECT_TRUE(At<platform::ui::Dropdown>("dropdown").active());
+}
+
+// The preview names its market and game and totals the slip over the chosen halves.
+TEST_F(ManageBettingPanelTest, PreviewNamesItsMarketAndTotalsEveryHalf) {
+  Betting().getumber(3);
+  Betting().AddMarketBetting(4, 1);
+  Stake("127", "10");
+  Stake("136", "20");
+  Tap("ShowArrayBet");
+  EXPECT_EQ(TextAt("BetArrayMarket"), TextAt("Marketname1") + " " + TextAt("PannaShow1"));
+  EXPECT_EQ(TextAt("TotalBirds1"), "2");
+  EXPECT_EQ(TextAt("BetArrayTotal"), "60");
+}
+
 // The preview stops at an amount below 5: the rows before it stay, the panel stays closed.
 TEST_F(ManageBettingPanelTest, PreviewRefusesAmountsBelowFive) {
   Betting().getumber(3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date_time.h"
+#include "platform/ui/button.h"
 #include "tests/client/support/lobby_fixture.h"
 
 namespace client {
@@ -63,6 +64,29 @@ TEST(MarketGetTest, BuildsBothListsInServerOrder) {
   ASSERT_EQ(charts.RowCount(), 3u);
   EXPECT_EQ(charts.Row(0)->TextElements()[0]->text(), "Gamma");
   EXPECT_EQ(charts.Row(0)->TextElements()[1]->text(), "3");
+}
+
+// A half whose time has passed has its button drawn as closed, and it still answers a
+// tap; an open half keeps the active look. The server's order stays.
+TEST(MarketGetTest, PassedHalvesLookClosed) {
+  LobbyFixture f;
+  f.OpenLobbyWith(LobbyFixture::Markets({{3, "Gamma", "09:00", "09:30"},
+                                         {4, "Delta", "09:50", "17:00"},
+                                         {1, "Alpha", "11:00", "21:00"}}));
+  struct Row {
+    const char* open;
+    const char* close;
+  } expected[] = {{"closed-half-button", "closed-half-button"},
+                  {"closed-half-button", "primary-button"},
+                  {"primary-button", "primary-button"}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string row = std::string(kRows) + "/" + std::to_string(i) + "/";
+    EXPECT_EQ(f.NodeAt(row + "OpenMaketOpen").layout().style_class, expected[i].open) << i;
+    EXPECT_EQ(f.NodeAt(row + "OpenMaketClose").layout().style_class, expected[i].close) << i;
+  }
+  EXPECT_EQ(
+      static_cast<platform::ui::Button&>(f.NodeAt(std::string(kRows) + "/0/OpenMaketOpen")).Press(),
+      platform::ui::InputResult::kAccepted);
 }
 
 // "[]" clears both lists; a refused transfer keeps lists and cache; a body that is no
