@@ -17,7 +17,6 @@
 #include <optional>
 #include <regex>
 
-#include "desktop/demo_server.h"
 #include "platform/ui/label.h"
 #include "tests/e2e/desktop/child_process.h"
 #include "tests/e2e/desktop/driven_client.h"
@@ -30,7 +29,6 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 constexpr char kMobile[] = "9876543210";
-constexpr char kPassword[] = "window-demo";
 // Mid-day; the demo's last markets of the day are still open then.
 constexpr char kNow[] = "2026-03-02T12:00:00+05:30";
 constexpr seconds kStepBound{30};
@@ -65,7 +63,6 @@ class RealWindowTest : public testing::Test {
     dir_ = fs::temp_directory_path() / ("matka-real-window-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
-    SeedDemoDatabase();
     StartDisplay();
   }
   void TearDown() override {
@@ -73,18 +70,6 @@ class RealWindowTest : public testing::Test {
     client_.reset();
     xvfb_.reset();
     fs::remove_all(dir_);
-  }
-
-  // The demo database of the window's data folder, seeded once with a password this test
-  // knows; the demo server the app starts later keeps it.
-  void SeedDemoDatabase() {
-    DemoServerOptions options;
-    options.binary = MATKA_SERVER_BINARY;
-    options.database = dir_ / "data" / "demo.db";
-    options.extra_args = {"--demo-password", kPassword, "--now", kNow};
-    auto started = DemoServer::Start(options);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started))
-        << std::get<std::string>(started);
   }
 
   void StartDisplay() {
@@ -182,6 +167,7 @@ class RealWindowTest : public testing::Test {
   fs::path dir_;
   std::string display_;
   std::string window_;
+  std::string password_;  // the demo password the launcher printed
   std::unique_ptr<ChildProcess> xvfb_;
   std::unique_ptr<ChildProcess> client_;
   std::unique_ptr<DrivenClient> shadow_;
@@ -201,14 +187,15 @@ TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
                                    kNow,
                                    "--push",
                                    "off"};
-  // Where the launcher takes the demo password itself, it is given the seeded one too.
-  if (RunTool({MATKA_CLIENT_BINARY, "--help"}, {}, seconds(10))
-          .value_or("")
-          .find("--demo-password") != std::string::npos) {
-    args.insert(args.end(), {"--demo-password", kPassword});
-  }
   client_ = std::make_unique<ChildProcess>(
       std::move(args), std::vector<std::string>{display_, "QT_QPA_PLATFORM=xcb"});
+  // The launcher keeps one demo password per data folder and prints it on the terminal.
+  const std::optional<std::string> credentials =
+      client_->WaitForLine("demo user: mobile ", kStepBound);
+  ASSERT_TRUE(credentials) << client_->Output();
+  std::smatch printed;
+  ASSERT_TRUE(std::regex_search(*credentials, printed, std::regex(R"(password (\S+) \(kept)")));
+  password_ = printed[1];
   const std::optional<std::string> announced = client_->WaitForLine("Demo server at ", kStepBound);
   ASSERT_TRUE(announced) << client_->Output();
   std::smatch url;
@@ -235,11 +222,11 @@ TEST_F(RealWindowTest, PlacesABetWithPointerAndKeysAndShowsTheNewBalance) {
   Click("UsermobileLogin");
   Type(kMobile);
   Click("PasswordLogin");
-  Type(kPassword);
+  Type(password_);
   Click("captchaInput");
   Type(std::to_string(answer));
   Click("LoginWithPassword");
-  shadow_->SignIn(kMobile, kPassword);
+  shadow_->SignIn(kMobile, password_);
   const QImage lobby = WaitUntilDrawnAlike("HomeMainWallet");
   const std::string balance_before = shadow_->Text("HomeMainWallet");
   const QRect wallet = shadow_->PlaceOf("HomeMainWallet");
