@@ -1,5 +1,6 @@
 #include "screens/lobby_screen.h"
 
+#include <functional>
 #include <vector>
 
 #include "client/account/live_wallet.h"
@@ -10,7 +11,7 @@
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
-#include "client/markets/main_game_betting.h"
+#include "screens/main_game_betting.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
 #include "client/markets/market_list_layout.h"
@@ -52,23 +53,30 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
-  const client::MainGameBetting main_game =
-      client::AttachMainGameBetting(screen, context, *frame.Panels);
+  const MainGameBetting main_game =
+      AttachMainGameBetting(screen, context, *frame.Panels);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
+  // What crosses from the market list and the game menu into the betting panel.
+  const std::function<void(int)> getumber = [&betting_panel](int code) {
+    betting_panel.getumber(code);
+  };
+  const std::function<void(int)> record_half = [&betting_panel](int half) {
+    betting_panel.opencloseValue(half);
+  };
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
-      betting_panel);
+      getumber);
   client::BindMarketRows(
-      lists, {.open = [&](const Label& id) {
-                client::GetMarketId::OpenMaketOpen(id, market_betting, betting_panel);
+      lists, {.open = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
               },
-              .close = [&](const Label& id) {
-                client::GetMarketId::OpenMaketClose(id, market_betting, betting_panel);
+              .close = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
               },
               // The result calendar is not on the Lobby yet; its button reads the id only.
               .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
   client::BindGameMenuRows(
-      menu, [&](const Label& code) { client::GetMarketId::PannanIdd(code, betting_panel); });
+      menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
   screen.Attach<client::PannaGetAPi>(context, menu.Container, client::GameMenuIcons());
 

@@ -17,7 +17,7 @@ class DriverTest : public testing::Test {
         recording_(http_, "http://127.0.0.1:1/api/", sent_) {
     DriverServices services;
     services.make_app = [this] {
-      return std::make_unique<ClientApp>(
+      return std::make_unique<screens::ClientApp>(
           client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/", "https://wa.me/"},
           dir_.FilePath("prefs.json"), clock_, recording_);
     };

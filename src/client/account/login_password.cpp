@@ -1,31 +1,16 @@
 // The password sign-in part of Login: the addition captcha, the input checks in their
 // order, the "loginpass.php" exchange and the eye icon of the password field.
-#include <charconv>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "client/account/login.h"
+#include "client/foundation/whole_number.h"
 #include "platform/log/log.h"
 #include "platform/runtime/send_awaiter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
-
-namespace {
-
-// The whole text as a decimal integer; nothing for "", "7a", "1.0" or an overflow.
-std::optional<int> ReadWholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-}  // namespace
 
 void Login::GenerateCaptcha() {
   std::uniform_int_distribution<int> digit(1, 9);

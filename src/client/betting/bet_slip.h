@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "client/betting/bet_records.h"
-#include "client/betting/betting_state.h"
+#include "client/foundation/betting_state.h"
 #include "client/betting/game_catalog.h"
 
 namespace client {

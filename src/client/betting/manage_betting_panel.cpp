@@ -10,7 +10,7 @@
 #include "client/betting/optional_widgets.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/json_helper.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/screen.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/foundation/app_context.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/label.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/betting_state.h"
+#include "client/foundation/betting_state.h"
 #include "client/foundation/wallet.h"
 
 namespace platform {

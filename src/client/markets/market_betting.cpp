@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
-#include "client/betting/manage_betting_panel.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/get_market_id.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
@@ -28,8 +28,8 @@ constexpr std::array<int, 8> kOpenHalfOnlyCodes = {2, 12, 13, 14, 16, 17, 18, 25
 MarketBetting::MarketBetting(platform::ui::Screen& screen,
                              AppContext& context,
                              MarketBettingWidgets widgets,
-                             ManageBettingPanel& betting_panel)
-    : Component(screen), context_(context), widgets_(widgets), betting_panel_(betting_panel) {}
+                             std::function<void(int)> getumber)
+    : Component(screen), context_(context), widgets_(widgets), getumber_(std::move(getumber)) {}
 
 void MarketBetting::OpenMaket(int idd, int enter) {
   RunState& state = context_.state;
@@ -107,7 +107,7 @@ void MarketBetting::OpenMarketHide() {
 }
 
 void MarketBetting::OpenBattPanle(int valu) {
-  betting_panel_.getumber(valu);
+  getumber_(valu);
 }
 
 }  // namespace client

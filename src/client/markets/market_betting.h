@@ -1,12 +1,14 @@
 // Entering a market for one of its halves: checks the half's time against the clock,
 // records the selection and opens the game menu, trimmed for the close half. Choosing a
-// game type then hands over to the betting panel.
+// game type then hands over to the betting panel through the `getumber` callback.
 //
 //   betting.OpenMaket(3, 1);   // market 3, open half
 //   betting.OpenBattPanle(3);  // game type 3 from the menu
 //
 // Threads: UI thread only.
 #pragma once
+
+#include <functional>
 
 #include "client/foundation/app_context.h"
 #include "platform/ui/component.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/panel.h"
 
 namespace client {
-
-class ManageBettingPanel;
 
 struct MarketBettingWidgets {
   platform::ui::Panel* SelectMakretType = nullptr;        // the game menu panel
@@ -33,7 +33,7 @@ class MarketBetting : public platform::ui::Component {
   MarketBetting(platform::ui::Screen& screen,
                 AppContext& context,
                 MarketBettingWidgets widgets,
-                ManageBettingPanel& betting_panel);
+                std::function<void(int)> getumber);
 
   // `enter` 1 asks for the open half, anything else for the close half.
   void OpenMaket(int idd, int enter);
@@ -46,7 +46,7 @@ class MarketBetting : public platform::ui::Component {
 
   AppContext& context_;
   MarketBettingWidgets widgets_;
-  ManageBettingPanel& betting_panel_;
+  std::function<void(int)> getumber_;
 };
 
 }  // namespace client

@@ -1,4 +1,4 @@
-#include "client/markets/market_pickers.h"
+#include "client/betting/market_pickers.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/markets/get_market_id.h"
+#include "client/foundation/whole_number.h"
 #include "platform/log/log.h"
 
 namespace client {
@@ -35,7 +35,7 @@ void MarketPickers::Register(const platform::ui::Label& Texts,
                              int half,
                              PickerRowState& row,
                              ManageBettingPanel& betting_panel) {
-  const std::optional<int> id = GetMarketId::ReadId(Texts);
+  const std::optional<int> id = ReadWholeNumber(Texts.text());
   if (!id)
     return;
   betting_panel.AddMarketBetting(*id, half);

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "client/foundation/run_state.h"
-#include "client/markets/market_pickers.h"
+#include "client/betting/market_pickers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/node.h"

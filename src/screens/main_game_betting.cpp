@@ -1,14 +1,16 @@
-#include "client/markets/main_game_betting.h"
+#include "screens/main_game_betting.h"
 
 #include "client/betting/betting_layout.h"
 #include "client/betting/digit_panel_layout.h"
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
-#include "client/markets/market_picker_layout.h"
-#include "client/markets/market_pickers.h"
+#include "client/betting/market_picker_layout.h"
+#include "client/betting/market_pickers.h"
 
-namespace client {
+namespace screens {
+
+using namespace client;
 
 MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
                                       AppContext& context,
@@ -54,4 +56,4 @@ MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
   return parts;
 }
 
-}  // namespace client
+}  // namespace screens

@@ -17,11 +17,13 @@
 #include "platform/ui/screen.h"
 
 namespace client {
-
 class ManageBettingPanel;
+}  // namespace client
+
+namespace screens {
 
 struct MainGameBetting {
-  ManageBettingPanel* panel = nullptr;
+  client::ManageBettingPanel* panel = nullptr;
   // The betting panels with their places in the popup controller's list: the pickers and the
   // preview above the entry panels they open from, so the back key closes them first.
   struct Slot {
@@ -32,7 +34,7 @@ struct MainGameBetting {
 };
 
 MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
-                                      AppContext& context,
+                                      client::AppContext& context,
                                       platform::ui::Node& panels);
 
-}  // namespace client
+}  // namespace screens
