@@ -8,7 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/log/memory_sink.h"
 
-namespace client {
+namespace test_support {
 
 class LogCapture {
  public:
@@ -28,4 +28,4 @@ class LogCapture {
   std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
 };
 
-}  // namespace client
+}  // namespace test_support
