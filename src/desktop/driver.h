@@ -102,8 +102,4 @@ class Driver {
   std::chrono::steady_clock::time_point last_real_frame_;
 };
 
-// Whether form field `name` of `endpoint` carries a secret (a token, password, one-time
-// code or reference, push token), which the driver shows as "***".
-bool IsSecretField(std::string_view endpoint, std::string_view name);
-
 }  // namespace desktop

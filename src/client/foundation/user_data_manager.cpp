@@ -4,7 +4,6 @@
 
 #include "client/foundation/decimal_text.h"
 #include "client/foundation/exchange.h"
-#include "client/foundation/json_helper.h"
 #include "client/foundation/screen_names.h"
 #include "client/foundation/store_keys.h"
 #include "platform/device/url_opener.h"
@@ -110,16 +109,11 @@ void UserDataManager::UserDataUpdateView() {
 }
 
 platform::Task UserDataManager::MarketLoad() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kLiveWalletData, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  const Exchanged<walletdataApi> answer =
+      co_await context_.api.Exchange<walletdataApi>(endpoint::kLiveWalletData);
+  if (!answer.ok())
     co_return;
-  LogReply("Response: ", result.body);
-  const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
-  if (replies.empty())
-    co_return;
-  const walletdataApi& reply = replies[0];
+  const walletdataApi& reply = answer.reply;
   if (reply.status != 1) {
     // The server no longer accepts the token; the Login screen validates it again.
     host().Load(kLoginScreen);

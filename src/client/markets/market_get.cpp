@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "client/foundation/exchange.h"
-#include "platform/json/decode.h"
 #include "platform/log/log.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/date_time.h"
@@ -34,21 +33,16 @@ void MarketGet::CallPUI() {
 }
 
 platform::Task MarketGet::MarketLoad() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kMarket, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  Exchanged<std::vector<Marketdata>> answer =
+      co_await context_.api.Exchange<std::vector<Marketdata>>(endpoint::kMarket);
+  if (!answer.handled())
     co_return;
-  LogReply("market : ", result.body);
-  // Stored before decoding: a body that does not decode still replaces the cache.
-  context_.state.MarketsData = result.body;
-  auto markets = platform::json::Decode<std::vector<Marketdata>>(result.body);
-  if (!markets) {
-    platform::LogError("Markets could not be decoded: " + markets.error());
+  // Stored whether or not it decoded: a body that does not decode still replaces the cache.
+  context_.state.MarketsData = std::move(answer.body);
+  if (!answer.ok())
     co_return;
-  }
-  MarketShow(*markets);
-  ChartShow(*markets);
+  MarketShow(answer.reply);
+  ChartShow(answer.reply);
 }
 
 void MarketGet::MarketShow(const std::vector<Marketdata>& data) {

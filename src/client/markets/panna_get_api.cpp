@@ -28,16 +28,14 @@ void PannaGetAPi::CallPUI() {
 }
 
 platform::Task PannaGetAPi::PannGet() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kGetPanna, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  Exchanged<std::vector<PananData>> answer =
+      co_await context_.api.Exchange<std::vector<PananData>>(endpoint::kGetPanna);
+  if (!answer.handled())
     co_return;
-  LogReply("Response: ", result.body);
-  context_.state.PananaDataSave = result.body;
-  const std::vector<PananData> data = JsonHelper::FromJson<PananData>(result.body);
-  platform::LogInfo(JsonHelper1::ToJson(data, false));
-  SHowdata(data);
+  context_.state.PananaDataSave = std::move(answer.body);
+  // A body that does not decode shows an empty menu.
+  platform::LogInfo(JsonHelper1::ToJson(answer.reply, false));
+  SHowdata(answer.reply);
 }
 
 void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {

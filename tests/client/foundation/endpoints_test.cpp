@@ -92,5 +92,25 @@ TEST(EndpointsTest, EveryEndpointSpeaksTheServersWireFormat) {
   }
 }
 
+// Secret form fields are the endpoint's token field and the passwords, codes and
+// references of the sign-in endpoints; an ordinary field is not one.
+TEST(EndpointsTest, KnowsWhichFieldsCarrySecrets) {
+  struct Case {
+    const char* endpoint;
+    const char* field;
+    bool secret;
+  } cases[] = {
+      {"livewallet.php", "verToken", true},  {"getmail.php", "token", true},
+      {"loginpass.php", "password", true},   {"loginpass.php", "tokenver", false},
+      {"registerotp.php", "tokenver", true}, {"registerotp.php", "firebaseKey", true},
+      {"forgetotp.php", "Forgetotp", true},  {"passwrodch.php", "NewPass", true},
+      {"betplace.php", "amount", false},     {"forgetmobile.php", "Forgetmobile", false},
+      {"nosuch.php", "password", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSecretField(c.endpoint, c.field), c.secret) << c.endpoint << " " << c.field;
+  }
+}
+
 }  // namespace
 }  // namespace client
