@@ -9,7 +9,7 @@
 #include "client/betting/betting_layout.h"
 #include "client/betting/digit_panel_layout.h"
 #include "client/betting/get_number.h"
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"

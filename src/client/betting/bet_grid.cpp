@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
 
 namespace client {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 
 namespace client {
 

@@ -17,7 +17,7 @@
 
 #include "client/betting/bet_records.h"
 #include "client/foundation/betting_state.h"
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
 #include "platform/log/log.h"
 

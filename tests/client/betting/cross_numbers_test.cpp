@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
 #include "tests/support/log_capture.h"
 

@@ -1,6 +1,6 @@
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/foundation/endpoints.h"
 
 namespace client {
