@@ -24,6 +24,9 @@ struct GridCell {
   int number = 0;    // the table entry of a number cell
 };
 
+// Whether the game's grid shows its numbers in groups by ank (single and double panna).
+bool GridGroupedByAnk(int ANkNUmber);
+
 // How the grid writes a number: two or three digits zero-padded, otherwise plain.
 std::string GridNumberText(int number, NumberWriting zeronumber);
 

@@ -7,17 +7,12 @@
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
+#include "client/foundation/game_catalog.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/foundation/whole_number.h"
 #include "platform/log/log.h"
 
 namespace client {
-
-namespace {
-
-constexpr int kCpSangamGame = 26;
-
-}  // namespace
 
 void MarketPickers::GetMarketIdCopy(const platform::ui::Label& Texts,
                                     PickerRowState& row,
@@ -71,7 +66,7 @@ void MarketPickers::ShowSelection(platform::ui::Image& image,
 void MarketPickers::FinalBettArray(platform::ui::Label& Texts,
                                    AppContext& context,
                                    GetNumber& get_number) {
-  if (context.state.betting.ANkNUmber == kCpSangamGame) {
+  if (context.state.betting.ANkNUmber == game_code::kCpSangam) {
     UserDataManager::ErrorView(context, "can't deleted this", 1);
     return;
   }

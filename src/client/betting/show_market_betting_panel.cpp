@@ -9,6 +9,7 @@
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
@@ -70,7 +71,7 @@ void ShowMarketBettingPanel::ShowMarket1() {
 void ShowMarketBettingPanel::ShowMarket2() {
   const int game = context_.state.betting.ANkNUmber;
   if (widgets_.HideDropDown != nullptr) {
-    widgets_.HideDropDown->SetActive(game == 16 || game == 17 || game == 18);
+    widgets_.HideDropDown->SetActive(game == game_code::kHalfSangamA || game == game_code::kHalfSangamB || game == game_code::kFullSangam);
   }
   platform::LogInfo(std::to_string(game) + "Market id");
   RegisterCurrentHalf();

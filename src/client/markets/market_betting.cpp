@@ -1,10 +1,10 @@
 #include "client/markets/market_betting.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
+#include "client/foundation/game_catalog.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "client/foundation/user_data_manager.h"
@@ -17,13 +17,6 @@
 #include "platform/ui/screen.h"
 
 namespace client {
-
-namespace {
-
-// Game types the close half does not offer.
-constexpr std::array<int, 8> kOpenHalfOnlyCodes = {2, 12, 13, 14, 16, 17, 18, 25};
-
-}  // namespace
 
 MarketBetting::MarketBetting(platform::ui::Screen& screen,
                              AppContext& context,
@@ -99,10 +92,8 @@ void MarketBetting::OpenMarketHide() {
     if (!code)
       continue;
     platform::LogInfo(std::to_string(*code) + "tuev");
-    if (std::find(kOpenHalfOnlyCodes.begin(), kOpenHalfOnlyCodes.end(), *code) !=
-        kOpenHalfOnlyCodes.end()) {
+    if (!OfferedOnCloseHalf(*code))
       row->SetActive(false);
-    }
   }
 }
 
