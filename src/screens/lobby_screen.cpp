@@ -18,7 +18,7 @@
 #include "client/markets/panna_get_api.h"
 #include "client/presentation/loading_animation.h"
 #include "client/presentation/lobby_overlays_layout.h"
-#include "client/presentation/lobby_panel_slots.h"
+#include "client/foundation/panel_slots.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"

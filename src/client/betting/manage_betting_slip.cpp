@@ -107,12 +107,12 @@ void ManageBettingPanel::showArraybet() {
     if (row == nullptr)
       continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 4)
+    if (texts.size() < PreviewRowText::kCount)
       continue;
-    texts[0]->SetText(std::to_string(line.line));
-    texts[3]->SetText(line.number);
-    texts[2]->SetText(line.half);
-    texts[1]->SetText(std::to_string(line.amount));
+    texts[PreviewRowText::kLine]->SetText(std::to_string(line.line));
+    texts[PreviewRowText::kNumber]->SetText(line.number);
+    texts[PreviewRowText::kHalf]->SetText(line.half);
+    texts[PreviewRowText::kAmount]->SetText(std::to_string(line.amount));
   }
   if (preview.below_minimum) {
     UserDataManager::ErrorView(context_, "please enter an amount greater than 5 ",

@@ -8,6 +8,7 @@
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "client/foundation/user_data_manager.h"
+#include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
 #include "client/foundation/market_records.h"
 #include "platform/log/log.h"
@@ -86,9 +87,9 @@ void MarketBetting::OpenMarketHide() {
   for (std::size_t i = 0; i < rows.RowCount(); ++i) {
     platform::ui::Node* row = rows.Row(i);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < GameMenuRowText::kCount)
       continue;
-    const std::optional<int> code = GetMarketId::ReadId(*texts[1]);
+    const std::optional<int> code = GetMarketId::ReadId(*texts[GameMenuRowText::kCode]);
     if (!code)
       continue;
     platform::LogInfo(std::to_string(*code) + "tuev");

@@ -54,14 +54,15 @@ void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
     if (row == nullptr)
       return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 5)
+    if (texts.size() < MarketRowText::kCount)
       continue;
-    texts[0]->SetText(market.marketname);
-    texts[1]->SetText(market.opentime + " - " + market.closetime);
-    texts[2]->SetText(market.result);
-    texts[4]->SetText(std::to_string(market.id));
-    texts[3]->SetText(MarketStatus(market.closetime, now));
-    auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock, texts[1],
+    texts[MarketRowText::kName]->SetText(market.marketname);
+    texts[MarketRowText::kTimes]->SetText(market.opentime + " - " + market.closetime);
+    texts[MarketRowText::kResult]->SetText(market.result);
+    texts[MarketRowText::kId]->SetText(std::to_string(market.id));
+    texts[MarketRowText::kStatus]->SetText(MarketStatus(market.closetime, now));
+    auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock,
+                                             texts[MarketRowText::kTimes],
                                              row->FindAs<platform::ui::Label>("Startt"),
                                              row->FindAs<platform::ui::Label>("End"));
     timer->Start();
@@ -76,10 +77,10 @@ void MarketGet::ChartShow(const std::vector<Marketdata>& data) {
     if (row == nullptr)
       return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < ChartRowText::kCount)
       continue;
-    texts[0]->SetText(market.marketname);
-    texts[1]->SetText(std::to_string(market.id));
+    texts[ChartRowText::kName]->SetText(market.marketname);
+    texts[ChartRowText::kId]->SetText(std::to_string(market.id));
   }
 }
 

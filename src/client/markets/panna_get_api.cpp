@@ -4,6 +4,7 @@
 
 #include "client/foundation/exchange.h"
 #include "client/foundation/json_helper.h"
+#include "client/markets/game_menu_layout.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
 #include "platform/ui/label.h"
@@ -48,10 +49,10 @@ void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {
     if (i < PananImage_.size() && images.size() > 1)
       images[1]->SetPicture(PananImage_[i]);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < GameMenuRowText::kCount)
       continue;
-    texts[0]->SetText(data[i].pannaname);
-    texts[1]->SetText(std::to_string(data[i].id));
+    texts[GameMenuRowText::kName]->SetText(data[i].pannaname);
+    texts[GameMenuRowText::kCode]->SetText(std::to_string(data[i].id));
   }
 }
 
