@@ -18,7 +18,6 @@
 #include "client/markets/panna_get_api.h"
 #include "client/presentation/loading_animation.h"
 #include "client/presentation/lobby_overlays_layout.h"
-#include "client/foundation/panel_slots.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"
@@ -96,14 +95,14 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
       std::move(reloads));
   screen.Attach<client::LogoutManager>(context, &logout);
 
-  std::vector<Panel*> all_panels(client::panel_slot::kCount, nullptr);
-  all_panels[client::panel_slot::kExitPopup] = exit.ExitPopup;
-  all_panels[client::panel_slot::kSidePanel] = frame.SidePanel;
-  all_panels[client::panel_slot::kGameMenu] = menu.SelectMakretType;
-  all_panels[client::panel_slot::kChartList] = lists.ChartListPanel;
-  all_panels[client::panel_slot::kHome] = lists.MarketListPanel;
-  for (const auto& slot : main_game.slots) all_panels[slot.index] = slot.panel;
-  auto& popups = screen.Attach<client::PopupController>(std::move(all_panels), exit.ExitPopup);
+  // Every panel the back key closes, at the place its feature gives it.
+  client::PanelSlots slots;
+  for (const client::PanelSlots& feature :
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+    slots.insert(slots.end(), feature.begin(), feature.end());
+  }
+  auto& popups =
+      screen.Attach<client::PopupController>(client::PanelsByPlace(slots), exit.ExitPopup);
   exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
 
   // The side panel slides out when one of its entries opens a panel, and is back in place

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
@@ -27,6 +28,8 @@ struct GameMenuRowText {
 };
 
 struct GameMenuWidgets {
+  PanelSlots slots() const { return {{panel_slot::kGameMenu, SelectMakretType}}; }
+
   platform::ui::Panel* SelectMakretType = nullptr;  // the game menu panel, hidden at first
   platform::ui::Label* Marketname4 = nullptr;       // "<market>  (Open)" / "<market>  (Close)"
   platform::ui::ListContainer* Container = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "client/foundation/app_context.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/ui/component.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
@@ -26,9 +27,9 @@ struct MarketBettingWidgets {
 
 class MarketBetting : public platform::ui::Component {
  public:
-  // The menu row at this position is offered only on the open half of the market whose id
-  // the sign-in record stores under "start".
-  static constexpr int kSpecialRangeRow = 24;
+  // The menu row at this position, the range game's in the menu's code order, is offered
+  // only on the open half of the market whose id the sign-in record stores under "start".
+  static constexpr int kSpecialRangeRow = game_code::kVantrelo - game_code::kFirst;
 
   MarketBetting(platform::ui::Screen& screen,
                 AppContext& context,

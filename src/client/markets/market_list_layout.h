@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/node.h"
@@ -29,6 +30,10 @@ struct ChartRowText {
 };
 
 struct MarketListWidgets {
+  PanelSlots slots() const {
+    return {{panel_slot::kChartList, ChartListPanel}, {panel_slot::kHome, MarketListPanel}};
+  }
+
   platform::ui::Panel* MarketListPanel = nullptr;  // the home panel
   platform::ui::ListContainer* MarketContainer = nullptr;
   platform::ui::Panel* ChartListPanel = nullptr;
