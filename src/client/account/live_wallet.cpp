@@ -83,7 +83,7 @@ platform::Task LiveWallet::ApiCall() {
   wallet.SetWinWallet(reply.winamount);
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
-  if (UserDataManager* lobby = context_.state.Instance)
+  if (UserDataManager* lobby = context_.state.Instance.Get())
     lobby->UserDataUpdateView();
   if (!reply.bets.market_name.empty())
     ShowLiveBets(reply.bets);

@@ -24,6 +24,7 @@
 #include "client/foundation/signed_in_record.h"
 #include "platform/device/push_messaging.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/component.h"
 
 namespace client {
@@ -129,9 +130,9 @@ class Login : public platform::ui::Component, public platform::PushListener {
   bool subscribed_ = false;
   std::string forgetmobile_;
 
-  // Completions from the push client's worker threads hold only a weak reference to this,
+  // Completions from the push client's worker threads hold only a weak handle to this,
   // checked on the UI thread, so nothing reaches a controller that is gone.
-  std::shared_ptr<Login*> self_ = std::make_shared<Login*>(this);
+  platform::WeakHandleFactory<Login> weak_factory_{this};
 };
 
 }  // namespace client

@@ -67,13 +67,13 @@ void Login::RegsiterEnterOtp() {
   }
   std::string otp = w_.UserOtpReg->text();
   // The answer comes on a worker thread; everything it changes is done on the UI thread.
-  std::weak_ptr<Login*> weak = self_;
+  const platform::WeakHandle<Login> weak = weak_factory_.GetWeakHandle();
   push_->GetToken([weak, otp = std::move(otp)](platform::PushToken answer) {
     platform::Log::Instance().RegisterSecret(answer.token);
     platform::MainThreadDispatcher::EnqueueToMainThread([weak, otp, answer = std::move(answer)] {
-      const std::shared_ptr<Login*> login = weak.lock();
-      if (login != nullptr && !(*login)->stopped())
-        (*login)->OnFirebaseToken(answer, otp);
+      Login* login = weak.Get();
+      if (login != nullptr && !login->stopped())
+        login->OnFirebaseToken(answer, otp);
     });
   });
 }

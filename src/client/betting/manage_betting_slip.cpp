@@ -199,7 +199,7 @@ platform::Task ManageBettingPanel::BetApi() {
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
   UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
-  if (UserDataManager* lobby = context_.state.Instance)
+  if (UserDataManager* lobby = context_.state.Instance.Get())
     lobby->UserDataUpdateView();
   ResetAfterBet();
 }

@@ -28,19 +28,14 @@ UserDataManager::UserDataManager(platform::ui::Screen& screen,
                                  MessageBannerWidgets banner)
     : Component(screen), context_(context), banner_(banner) {}
 
-UserDataManager::~UserDataManager() {
-  if (context_.state.Instance == this)
-    context_.state.Instance = nullptr;
-}
-
 void UserDataManager::Start() {
-  if (context_.state.Instance != nullptr && context_.state.Instance != this &&
-      !context_.state.Instance->stopped()) {
+  const UserDataManager* owner = context_.state.Instance.Get();
+  if (owner != nullptr && owner != this && !owner->stopped()) {
     // One banner owner per run: a second Lobby controller steps aside.
     RemoveFromScreen();
     return;
   }
-  context_.state.Instance = this;
+  context_.state.Instance = weak_factory_.GetWeakHandle();
   if (auto* close = banner_.ErrorPanel->FindAs<platform::ui::Button>("errorHide")) {
     close->clicked().Add([this] { errorHide(); });
   }
@@ -58,12 +53,11 @@ void UserDataManager::Start() {
 }
 
 void UserDataManager::OnDestroy() {
-  if (context_.state.Instance == this)
-    context_.state.Instance = nullptr;
+  weak_factory_.InvalidateHandles();
 }
 
 void UserDataManager::ErrorView(AppContext& context, std::string message, int delay) {
-  UserDataManager* owner = context.state.Instance;
+  UserDataManager* owner = context.state.Instance.Get();
   if (owner == nullptr || owner->stopped()) {
     platform::LogWarning("Message dropped, no Lobby is open: " + message);
     return;
