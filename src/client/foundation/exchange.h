@@ -9,7 +9,7 @@
 //
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
 // whole array. Build the values before the co_await: g++ 12 cannot compile a braced list
-// inside a co_await expression.
+// of values inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.
 #pragma once
