@@ -5,7 +5,7 @@
 #include "client/betting/bet_grid.h"
 #include "client/betting/cross_numbers.h"
 #include "client/betting/generate_records.h"
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "client/betting/digit_panel_layout.h"
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 #include "desktop/qt_renderer.h"
 #include "desktop/theme.h"
 #include "platform/runtime/date_time.h"
@@ -49,7 +49,7 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
   {
     platform::ManualClock clock(*platform::ParseIso8601("2026-03-01T10:00:00+05:30"));
     SilentHttpClient http;
-    desktop::ClientApp app({"http://127.0.0.1:9/api/", "http://127.0.0.1:9/images/", "https://wa.me/"},
+    screens::ClientApp app({"http://127.0.0.1:9/api/", "http://127.0.0.1:9/images/", "https://wa.me/"},
                            dir / "prefs.json", clock, http);
     app.Open();
     app.host().Load("Lobby");

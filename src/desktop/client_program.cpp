@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/app_font_set.h"
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 #include "desktop/client_settings.h"
 #include "desktop/demo_server.h"
 #include "desktop/desktop_url_opener.h"
@@ -61,7 +61,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   platform::RecordingUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
-  const DeviceServices devices{&opener, &push, &permission};
+  const screens::DeviceServices devices{&opener, &push, &permission};
   platform::CurlHttpClient curl;
   std::vector<platform::SentRequest> sent;
   platform::RecordingHttpClient http(curl, settings.urls.api_url, sent);
@@ -72,7 +72,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
 
   DriverServices services;
   services.make_app = [&] {
-    return std::make_unique<ClientApp>(settings.urls, folder.FilePath(platform::Prefs::kFileName),
+    return std::make_unique<screens::ClientApp>(settings.urls, folder.FilePath(platform::Prefs::kFileName),
                                        clock, http, devices);
   };
   services.manual_clock = manual_clock;
@@ -183,8 +183,8 @@ int RunClientProgram(int argc, char** argv) {
   DesktopUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
-  ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
-                DeviceServices{&opener, &push, &permission});
+  screens::ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
+                screens::DeviceServices{&opener, &push, &permission});
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
   InstallFirstFrameProbe(window);

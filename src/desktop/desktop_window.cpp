@@ -13,7 +13,7 @@ namespace {
 constexpr int kFrameIntervalMs = 16;
 }  // namespace
 
-DesktopWindow::DesktopWindow(ClientApp& app, platform::ManualClock* moving_clock)
+DesktopWindow::DesktopWindow(screens::ClientApp& app, platform::ManualClock* moving_clock)
     : app_(app),
       moving_clock_(moving_clock),
       viewport_(new QWidget(this)),

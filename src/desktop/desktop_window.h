@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 #include "desktop/qt_renderer.h"
 #include "platform/runtime/manual_clock.h"
 
@@ -22,7 +22,7 @@ class DesktopWindow : public QWidget {
  public:
   // `moving_clock` is the app's clock when it runs from a set start (--now): each frame
   // moves it by the frame's real time. Null with the system clock.
-  DesktopWindow(ClientApp& app, platform::ManualClock* moving_clock);
+  DesktopWindow(screens::ClientApp& app, platform::ManualClock* moving_clock);
   ~DesktopWindow() override;
 
   QtRenderer& renderer() { return renderer_; }
@@ -33,7 +33,7 @@ class DesktopWindow : public QWidget {
  private:
   void Frame();
 
-  ClientApp& app_;
+  screens::ClientApp& app_;
   platform::ManualClock* moving_clock_;
   QWidget* viewport_;
   QtRenderer renderer_;

@@ -1,29 +1,11 @@
 #include "desktop/driver.h"
 
 #include <algorithm>
-#include <set>
 
-#include "client/foundation/endpoints.h"
 #include "desktop/driver_command.h"
 #include "desktop/qt_renderer.h"
 
 namespace desktop {
-
-namespace {
-
-// Fields that hold secrets whatever the endpoint's token field is.
-const std::set<std::string_view, std::less<>> kSecretFieldNames = {
-    "password", "newpassword", "oldPass", "NewPass", "otpver", "Forgetotp", "firebaseKey"};
-
-}  // namespace
-
-bool IsSecretField(std::string_view endpoint, std::string_view name) {
-  if (kSecretFieldNames.contains(name)) return true;
-  // "registerotp.php" sends the one-time reference in "tokenver".
-  if (endpoint == client::endpoint::kRegisterOtp && name == "tokenver") return true;
-  const client::Endpoint* row = client::EndpointNamed(endpoint);
-  return row != nullptr && !row->token_field.empty() && row->token_field == name;
-}
 
 Driver::Driver(DriverServices services)
     : services_(std::move(services)), last_real_frame_(std::chrono::steady_clock::now()) {

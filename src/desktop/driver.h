@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 #include "desktop/client_settings.h"
 #include "platform/net/recording_http_client.h"
 #include "platform/log/memory_sink.h"
@@ -31,7 +31,7 @@ class QtRenderer;
 
 struct DriverServices {
   // A new run of the app on the same clock, network and data folder.
-  std::function<std::unique_ptr<ClientApp>()> make_app;
+  std::function<std::unique_ptr<screens::ClientApp>()> make_app;
   // The app's clock when the program set it (--now, --virtual-time), else null.
   platform::ManualClock* manual_clock = nullptr;
   // Virtual: only `advance` moves the clocks. Real: frames get the real time between
@@ -56,7 +56,7 @@ class Driver {
   std::string Handle(std::string_view line);
   bool quit_requested() const { return quit_requested_; }
 
-  ClientApp& app() { return *app_; }
+  screens::ClientApp& app() { return *app_; }
 
   // The length of one frame while `advance` runs on virtual time: a whole number of
   // nanoseconds, so delays fall due on the frame they name.
@@ -100,13 +100,9 @@ class Driver {
   void RealFrame();
 
   DriverServices services_;
-  std::unique_ptr<ClientApp> app_;
+  std::unique_ptr<screens::ClientApp> app_;
   bool quit_requested_ = false;
   std::chrono::steady_clock::time_point last_real_frame_;
 };
-
-// Whether form field `name` of `endpoint` carries a secret (a token, password, one-time
-// code or reference, push token), which the driver shows as "***".
-bool IsSecretField(std::string_view endpoint, std::string_view name);
 
 }  // namespace desktop

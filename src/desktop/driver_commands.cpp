@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "client/foundation/endpoints.h"
 #include "client/foundation/store_keys.h"
 #include "desktop/driver_command.h"
 #include "desktop/node_json.h"
@@ -259,7 +260,7 @@ std::string Driver::RunRequests(const Command&) {
       w.Key("endpoint").String(sent.endpoint);
       w.Key("fields").BeginArray();
       for (const platform::FormField& field : sent.fields) {
-        const bool secret = IsSecretField(sent.endpoint, field.name) ||
+        const bool secret = client::IsSecretField(sent.endpoint, field.name) ||
                             (!token.empty() && field.value == token);
         w.BeginArray().String(field.name).String(secret ? kMask : field.value).EndArray();
       }

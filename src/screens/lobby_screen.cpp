@@ -1,5 +1,6 @@
 #include "screens/lobby_screen.h"
 
+#include <functional>
 #include <vector>
 
 #include "client/account/live_wallet.h"
@@ -10,18 +11,17 @@
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
-#include "client/markets/main_game_betting.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
 #include "client/markets/market_list_layout.h"
 #include "client/markets/panna_get_api.h"
 #include "client/presentation/loading_animation.h"
 #include "client/presentation/lobby_overlays_layout.h"
-#include "client/presentation/lobby_panel_slots.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"
 #include "platform/ui/screen.h"
+#include "screens/main_game_betting.h"
 
 namespace screens {
 
@@ -52,35 +52,46 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
-  const client::MainGameBetting main_game =
-      client::AttachMainGameBetting(screen, context, *frame.Panels);
+  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
+  // What crosses from the market list and the game menu into the betting panel.
+  const std::function<void(int)> getumber = [&betting_panel](int code) {
+    betting_panel.getumber(code);
+  };
+  const std::function<void(int)> record_half = [&betting_panel](int half) {
+    betting_panel.opencloseValue(half);
+  };
   auto& market_betting = screen.Attach<client::MarketBetting>(
-      context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
-      betting_panel);
+      context,
+      client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
+      getumber,
+      [&betting_panel](int market, int half) { betting_panel.StartSelection(market, half); });
   client::BindMarketRows(
-      lists, {.open = [&](const Label& id) {
-                client::GetMarketId::OpenMaketOpen(id, market_betting, betting_panel);
-              },
-              .close = [&](const Label& id) {
-                client::GetMarketId::OpenMaketClose(id, market_betting, betting_panel);
-              },
+      lists, {.open =
+                  [&market_betting, record_half](const Label& id) {
+                    client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
+                  },
+              .close =
+                  [&market_betting, record_half](const Label& id) {
+                    client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
+                  },
               // The result calendar is not on the Lobby yet; its button reads the id only.
               .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
   client::BindGameMenuRows(
-      menu, [&](const Label& code) { client::GetMarketId::PannanIdd(code, betting_panel); });
+      menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
   screen.Attach<client::PannaGetAPi>(context, menu.Container, client::GameMenuIcons());
 
-  client::LobbyReloads reloads{
-      .market_list =
-          [&screen] {
-            if (auto* markets = screen.FindComponent<client::MarketGet>()) markets->CallPUI();
-          },
-      .game_menu =
-          [&screen] {
-            if (auto* panna = screen.FindComponent<client::PannaGetAPi>()) panna->CallPUI();
-          }};
+  client::LobbyReloads reloads{.market_list =
+                                   [&screen] {
+                                     if (auto* markets = screen.FindComponent<client::MarketGet>())
+                                       markets->CallPUI();
+                                   },
+                               .game_menu =
+                                   [&screen] {
+                                     if (auto* panna = screen.FindComponent<client::PannaGetAPi>())
+                                       panna->CallPUI();
+                                   }};
   screen.Attach<client::LiveWallet>(
       context,
       client::LiveWalletWidgets{frame.RotateImage, frame.Image, frame.Model, frame.BetText,
@@ -88,14 +99,14 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
       std::move(reloads));
   screen.Attach<client::LogoutManager>(context, &logout);
 
-  std::vector<Panel*> all_panels(client::panel_slot::kCount, nullptr);
-  all_panels[client::panel_slot::kExitPopup] = exit.ExitPopup;
-  all_panels[client::panel_slot::kSidePanel] = frame.SidePanel;
-  all_panels[client::panel_slot::kGameMenu] = menu.SelectMakretType;
-  all_panels[client::panel_slot::kChartList] = lists.ChartListPanel;
-  all_panels[client::panel_slot::kHome] = lists.MarketListPanel;
-  for (const auto& slot : main_game.slots) all_panels[slot.index] = slot.panel;
-  auto& popups = screen.Attach<client::PopupController>(std::move(all_panels), exit.ExitPopup);
+  // Every panel the back key closes, at the place its feature gives it.
+  client::PanelSlots slots;
+  for (const client::PanelSlots& feature :
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+    slots.insert(slots.end(), feature.begin(), feature.end());
+  }
+  auto& popups =
+      screen.Attach<client::PopupController>(client::PanelsByPlace(slots), exit.ExitPopup);
   exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
 
   // The side panel slides out when one of its entries opens a panel, and is back in place

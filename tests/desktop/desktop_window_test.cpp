@@ -17,7 +17,7 @@ TEST(DesktopWindowTest, EscapeIsTheBackKey) {
   platform::TempDir dir;
   platform::ManualClock clock(*platform::ParseIso8601("2026-03-01T10:00:00+05:30"));
   test_support::ScriptedHttpClient http;
-  ClientApp app({"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/", "https://wa.me/"},
+  screens::ClientApp app({"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/", "https://wa.me/"},
                 dir.FilePath("prefs.json"), clock, http);
   app.Open();
   DesktopWindow window(app, &clock);

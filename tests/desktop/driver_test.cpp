@@ -18,11 +18,11 @@ class DriverTest : public testing::Test {
         recording_(http_, "http://127.0.0.1:1/api/", sent_) {
     DriverServices services;
     services.make_app = [this] {
-      return std::make_unique<ClientApp>(
+      return std::make_unique<screens::ClientApp>(
           client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/",
                               "https://wa.me/"},
           dir_.FilePath("prefs.json"), clock_, recording_,
-          DeviceServices{.push_messaging = &push_});
+          screens::DeviceServices{.push_messaging = &push_});
     };
     services.manual_clock = &clock_;
     services.time = TimeSource::kVirtual;
@@ -103,25 +103,6 @@ TEST_F(DriverTest, PrefsRoundTripWithTheTokenMasked) {
   EXPECT_EQ(driver_->Handle(R"({"cmd":"prefs"})"),
             R"({"ok":true,"prefs":{"Depostielimit":{"type":"float","value":2.5},)"
             R"("Token":{"type":"string","value":"***"},"start":{"type":"int","value":5}}})");
-}
-
-// Secret form fields are the endpoint's token field and the passwords, codes and
-// references of the sign-in endpoints; an ordinary field is not one.
-TEST(SecretFieldTest, KnowsWhichFieldsCarrySecrets) {
-  struct Case {
-    const char* endpoint;
-    const char* field;
-    bool secret;
-  } cases[] = {
-      {"livewallet.php", "verToken", true},  {"getmail.php", "token", true},
-      {"loginpass.php", "password", true},   {"loginpass.php", "tokenver", false},
-      {"registerotp.php", "tokenver", true}, {"registerotp.php", "firebaseKey", true},
-      {"forgetotp.php", "Forgetotp", true},  {"passwrodch.php", "NewPass", true},
-      {"betplace.php", "amount", false},     {"forgetmobile.php", "Forgetmobile", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsSecretField(c.endpoint, c.field), c.secret) << c.endpoint << " " << c.field;
-  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 #include "desktop/qt_renderer.h"
 #include "platform/runtime/manual_clock.h"
 #include "tests/support/scripted_http_client.h"
@@ -26,7 +26,7 @@ class RenderedApp {
   platform::TempDir dir;
   platform::ManualClock clock;
   test_support::ScriptedHttpClient http;
-  ClientApp app;
+  screens::ClientApp app;
   QWidget viewport;
   QtRenderer renderer;
 };

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "client/foundation/exchange.h"
-#include "client/foundation/json_helper.h"
 #include "client/foundation/user_data_manager.h"
 #include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
@@ -66,20 +65,15 @@ platform::Task LiveWallet::ApiCallAPI() {
 }
 
 platform::Task LiveWallet::ApiCall() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kLiveWallet, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
+  const Exchanged<WalletData> answer =
+      co_await context_.api.Exchange<WalletData>(endpoint::kLiveWallet);
   platform::LogInfo("call api here 1");
-  if (!result.transfer_ok)
+  if (answer.end == ExchangeEnd::kTransferFailed)
     co_return;
   platform::LogInfo("call api here 2");
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  if (!answer.ok())
     co_return;
-  LogReply("Response: ", result.body);
-  const std::vector<WalletData> replies = JsonHelper::FromJson<WalletData>(result.body);
-  if (replies.empty())
-    co_return;
-  const WalletData& reply = replies[0];
+  const WalletData& reply = answer.reply;
   if (reply.status != 1) {
     UserDataManager::ErrorView(context_, reply.message, 1);
     co_return;
@@ -89,7 +83,7 @@ platform::Task LiveWallet::ApiCall() {
   wallet.SetWinWallet(reply.winamount);
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
-  if (UserDataManager* lobby = context_.state.Instance)
+  if (UserDataManager* lobby = context_.state.Instance.Get())
     lobby->UserDataUpdateView();
   if (!reply.bets.market_name.empty())
     ShowLiveBets(reply.bets);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "client/foundation/message_banner_layout.h"
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -14,6 +15,8 @@
 namespace client {
 
 struct LobbyFrameWidgets {
+  PanelSlots slots() const { return {{panel_slot::kSidePanel, SidePanel}}; }
+
   // Header (UserDataManager's wallet figures and LiveWallet's refresh icon).
   platform::ui::Panel* Header = nullptr;
   platform::ui::Button* OpenSidePanel = nullptr;

@@ -1,11 +1,8 @@
 #include "client/account/login.h"
 
 #include <utility>
-#include <vector>
 
-#include "client/foundation/json_helper.h"
 #include "client/foundation/screen_names.h"
-#include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/screen_host.h"
@@ -26,7 +23,6 @@ Login::Login(platform::ui::Screen& screen,
       context_(context),
       w_(widgets),
       push_(push),
-      api_(context.urls.api_url, context.prefs),
       random_(std::random_device{}()) {
   BindWidgets();
 }
@@ -82,52 +78,28 @@ void Login::ShowBriefly(platform::ui::Label& line, std::string text) {
   tasks().Start(Hidetext());
 }
 
-bool Login::ReplyToHandle(const platform::HttpResult& result, const FailureReport& report) {
-  switch (Judge(SuccessTest::kB, result)) {
-    case Verdict::kHandle:
+bool Login::ReplyArrived(ExchangeEnd end, const FailureReport& report) {
+  switch (end) {
+    case ExchangeEnd::kReply:
       return true;
-    case Verdict::kTransferFailed:
-      platform::LogError("Network error: " + result.error);
+    case ExchangeEnd::kTransferFailed:
       if (report.network_clearing == Clearing::kHidetext) {
         ShowBriefly(*report.network_line, kNetworkErrorText);
       } else {
         report.network_line->SetText(kNetworkErrorText);
       }
       return false;
-    case Verdict::kOtherStatus:
-      platform::LogError(std::string(report.status_prefix) + result.body);
+    case ExchangeEnd::kOtherStatus:
       if (!report.status_text.empty()) {
         ShowBriefly(*report.status_line, std::string(report.status_text));
       }
       return false;
+    case ExchangeEnd::kNoReply:
+      if (report.invalid_line != nullptr)
+        ShowBriefly(*report.invalid_line, "Invalid response format");
+      return false;
   }
   return false;
-}
-
-namespace {
-
-template <typename T>
-std::optional<T> FirstElement(std::string_view body) {
-  std::vector<T> replies = JsonHelper::FromJson<T>(body);
-  if (replies.empty()) {
-    platform::LogError("Invalid response format or empty response");
-    return std::nullopt;
-  }
-  return std::move(replies[0]);
-}
-
-}  // namespace
-
-std::optional<AllResonseData> Login::FirstSignInReply(std::string_view body,
-                                                      platform::ui::Label* invalid_line) {
-  std::optional<AllResonseData> reply = FirstElement<AllResonseData>(body);
-  if (!reply && invalid_line != nullptr)
-    ShowBriefly(*invalid_line, "Invalid response format");
-  return reply;
-}
-
-std::optional<ResponseData> Login::FirstCodeReply(std::string_view body) {
-  return FirstElement<ResponseData>(body);
 }
 
 void Login::SignIn(const AllResonseData& reply, SignInKind kind) {

@@ -7,8 +7,8 @@
 //   // later: a tap on LoginPanel/LoginWithPassword runs LoginWithPassword()
 //
 // Every accepted sign-in writes the signed-in record and loads the Lobby. Secrets (the
-// sign-in token, passwords, one-time codes and references, push tokens) are registered
-// with the log's redaction as soon as the controller holds them.
+// sign-in token, passwords, one-time codes and references, push tokens) are masked in the
+// log by the exchange, from the endpoint table's secret fields and reply keys.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@
 #include "client/foundation/signed_in_record.h"
 #include "platform/device/push_messaging.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/component.h"
 
 namespace client {
@@ -88,28 +89,25 @@ class Login : public platform::ui::Component, public platform::PushListener {
   // Where a failed transfer's message stays: until the next message, or 3 seconds.
   enum class Clearing { kKeep, kHidetext };
 
-  // How a flow reports the failure branches of the sign-in endpoints' success test.
+  // How a flow shows the failures of a sign-in exchange; the exchange has logged them.
   struct FailureReport {
-    // A failed transfer: logged, and the network error shows on `network_line`.
+    // A failed transfer: the network error shows on `network_line`.
     platform::ui::Label* network_line;
     Clearing network_clearing;
-    // A completed exchange with another status: the body is logged after `status_prefix`
-    // and `status_text` shows on `status_line` for 3 seconds (nothing shows when empty).
+    // A completed exchange with another status: `status_text` shows on `status_line` for
+    // 3 seconds (nothing shows when empty).
     platform::ui::Label* status_line;
-    std::string_view status_prefix = "Login failed: ";
     std::string_view status_text = "Invalid username or password";
+    // A reply without an element: "Invalid response format" shows here for 3 seconds;
+    // nothing shows when null.
+    platform::ui::Label* invalid_line = nullptr;
   };
 
   void BindWidgets();
   // Sets `line` to `text` and starts a Hidetext.
   void ShowBriefly(platform::ui::Label& line, std::string text);
-  // Whether `result` is to be handled (test B passed); otherwise the failure is reported.
-  bool ReplyToHandle(const platform::HttpResult& result, const FailureReport& report);
-  // Element 0 of a bare-array reply. Without one the failure is logged and, when
-  // `invalid_line` is given, "Invalid response format" shows there for 3 seconds.
-  std::optional<AllResonseData> FirstSignInReply(std::string_view body,
-                                                 platform::ui::Label* invalid_line);
-  std::optional<ResponseData> FirstCodeReply(std::string_view body);
+  // Whether the exchange brought a reply to act on; otherwise its failure is shown.
+  bool ReplyArrived(ExchangeEnd end, const FailureReport& report);
   // Writes the signed-in record from an accepted reply and loads the Lobby.
   void SignIn(const AllResonseData& reply, SignInKind kind);
 
@@ -120,7 +118,6 @@ class Login : public platform::ui::Component, public platform::PushListener {
   AppContext& context_;
   LoginWidgets w_;
   platform::PushMessaging* push_;
-  ServerApi api_;
   std::mt19937 random_;
 
   std::string Token_;
@@ -133,9 +130,9 @@ class Login : public platform::ui::Component, public platform::PushListener {
   bool subscribed_ = false;
   std::string forgetmobile_;
 
-  // Completions from the push client's worker threads hold only a weak reference to this,
+  // Completions from the push client's worker threads hold only a weak handle to this,
   // checked on the UI thread, so nothing reaches a controller that is gone.
-  std::shared_ptr<Login*> self_ = std::make_shared<Login*>(this);
+  platform::WeakHandleFactory<Login> weak_factory_{this};
 };
 
 }  // namespace client

@@ -1,31 +1,15 @@
 // The password sign-in part of Login: the addition captcha, the input checks in their
 // order, the "loginpass.php" exchange and the eye icon of the password field.
-#include <charconv>
-#include <optional>
-#include <string_view>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "client/account/login.h"
-#include "platform/log/log.h"
-#include "platform/runtime/send_awaiter.h"
+#include "client/foundation/whole_number.h"
 #include "platform/ui/image.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
-
-namespace {
-
-// The whole text as a decimal integer; nothing for "", "7a", "1.0" or an overflow.
-std::optional<int> ReadWholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-}  // namespace
 
 void Login::GenerateCaptcha() {
   std::uniform_int_distribution<int> digit(1, 9);
@@ -52,28 +36,25 @@ void Login::LoginWithPassword() {
     ShowBriefly(*w_.MessageText, "mobile number not fill");
     return;
   }
-  platform::Log::Instance().RegisterSecret(password);
   tasks().Start(LoginWithPasswords(mobile, password));
 }
 
 platform::Task Login::LoginWithPasswords(std::string mboile, std::string password) {
-  platform::HttpRequest request =
-      api_.Build(endpoint::kLoginPass, {std::move(mboile), std::move(password)});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kKeep,
-                              .status_line = w_.MessageText})) {
+  std::vector<std::string> values{std::move(mboile), std::move(password)};
+  const Exchanged<AllResonseData> answer =
+      co_await context_.api.Exchange<AllResonseData>(endpoint::kLoginPass, std::move(values));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kKeep,
+                                 .status_line = w_.MessageText,
+                                 .invalid_line = w_.MessageText})) {
     co_return;
   }
-  LogReply("Response: ", result.body);
-  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.MessageText);
-  if (!reply)
-    co_return;
-  ShowBriefly(*w_.MessageText, reply->message);
-  if (reply->status != 1)
+  const AllResonseData& reply = answer.reply;
+  ShowBriefly(*w_.MessageText, reply.message);
+  if (reply.status != 1)
     co_return;
   w_.MessageText->SetText("Auto-login successful");
-  SignIn(*reply, SignInKind::kAccount);
+  SignIn(reply, SignInKind::kAccount);
 }
 
 void Login::TogglePasswordVisibility() {

@@ -31,8 +31,8 @@ void Login::StartFirebaseSetUp() {
     return;
   }
   // The check completes on a worker thread: it only logs there, and hands the set-up to
-  // the UI thread with a weak reference to this controller.
-  std::weak_ptr<Login*> weak = self_;
+  // the UI thread with a weak handle to this controller.
+  const platform::WeakHandle<Login> weak = weak_factory_.GetWeakHandle();
   push_->CheckDependencies([weak](platform::PushCheck check) {
     if (!check.completed) {
       platform::LogError("Dependency check failed: " + check.failure);
@@ -44,9 +44,9 @@ void Login::StartFirebaseSetUp() {
       return;
     }
     platform::MainThreadDispatcher::EnqueueToMainThread([weak] {
-      const std::shared_ptr<Login*> login = weak.lock();
-      if (login != nullptr && !(*login)->stopped())
-        (*login)->InitializeFirebase();
+      Login* login = weak.Get();
+      if (login != nullptr && !login->stopped())
+        login->InitializeFirebase();
     });
   });
 }

@@ -1,51 +1,31 @@
 // Guest play and password recovery on Login: the "playasguestlogin.php" sign-in, the
 // code request for a mobile number and the reset with code and new password, which
 // always names the number the code was asked for.
-#include <string_view>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "client/account/login.h"
 #include "platform/log/log.h"
-#include "platform/runtime/send_awaiter.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
-
-namespace {
-
-// `body` with every occurrence of `secret` written as ***. The log's own redaction skips
-// values as short as a recovery password may be, so this line does it itself.
-std::string WithoutSecret(std::string body, std::string_view secret) {
-  if (secret.empty())
-    return body;
-  for (std::size_t at = body.find(secret); at != std::string::npos;
-       at = body.find(secret, at + 3)) {
-    body.replace(at, secret.size(), "***");
-  }
-  return body;
-}
-
-}  // namespace
 
 void Login::PlayAsGuest() {
   tasks().Start(LoginPLayASGuest());
 }
 
 platform::Task Login::LoginPLayASGuest() {
-  platform::HttpRequest request = api_.Build(endpoint::kPlayAsGuestLogin, {});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.LoginError,
-                              .network_clearing = Clearing::kHidetext,
-                              .status_line = w_.LoginError})) {
+  const Exchanged<AllResonseData> answer =
+      co_await context_.api.Exchange<AllResonseData>(endpoint::kPlayAsGuestLogin);
+  if (!ReplyArrived(answer.end, {.network_line = w_.LoginError,
+                                 .network_clearing = Clearing::kHidetext,
+                                 .status_line = w_.LoginError})) {
     co_return;
   }
-  LogReply("Response: ", result.body);
-  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, nullptr);
-  if (!reply)
-    co_return;
-  platform::LogInfo("playasguest" + std::to_string(reply->status));
-  if (reply->status == 1)
-    SignIn(*reply, SignInKind::kGuest);
+  platform::LogInfo("playasguest" + std::to_string(answer.reply.status));
+  if (answer.reply.status == 1)
+    SignIn(answer.reply, SignInKind::kGuest);
 }
 
 void Login::Forgetpassword() {
@@ -59,21 +39,17 @@ void Login::Forgetpassword() {
 }
 
 platform::Task Login::forget(std::string mobile) {
-  platform::HttpRequest request = api_.Build(endpoint::kForgetMobile, {std::move(mobile)});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kKeep,
-                              .status_line = w_.MessageText,
-                              .status_prefix = "Code request failed: ",
-                              .status_text = ""})) {
+  std::vector<std::string> values{std::move(mobile)};
+  const Exchanged<ResponseData> answer =
+      co_await context_.api.Exchange<ResponseData>(endpoint::kForgetMobile, std::move(values));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kKeep,
+                                 .status_line = w_.MessageText,
+                                 .status_text = ""})) {
     co_return;
   }
-  LogReply("Response: ", result.body);
-  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
-  if (!reply)
-    co_return;
-  ShowBriefly(*w_.MessageText, reply->message);
-  if (reply->status != 1)
+  ShowBriefly(*w_.MessageText, answer.reply.message);
+  if (answer.reply.status != 1)
     co_return;
   w_.ForSubmitBtn->SetActive(true);
   w_.ForSendBtn->SetActive(true);
@@ -92,29 +68,22 @@ void Login::ForGetOpt() {
     platform::LogWarning("Password reset without a code request; nothing sent.");
     return;
   }
-  platform::Log::Instance().RegisterSecret(otp);
-  platform::Log::Instance().RegisterSecret(password);
   tasks().Start(forget(forgetmobile_, otp, password));
 }
 
 platform::Task Login::forget(std::string mobile, std::string otp, std::string password) {
-  const std::string secret = password;
-  platform::HttpRequest request =
-      api_.Build(endpoint::kForgetOtp, {std::move(mobile), std::move(otp), std::move(password)});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kKeep,
-                              .status_line = w_.MessageText,
-                              .status_prefix = "Password reset failed: ",
-                              .status_text = ""})) {
+  std::vector<std::string> values{std::move(mobile), std::move(otp), std::move(password)};
+  const Exchanged<ResponseData> answer =
+      co_await context_.api.Exchange<ResponseData>(endpoint::kForgetOtp, std::move(values));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kKeep,
+                                 .status_line = w_.MessageText,
+                                 .status_text = ""})) {
     co_return;
   }
-  LogReply("Response: ", WithoutSecret(result.body, secret));
-  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
-  if (!reply)
-    co_return;
-  if (reply->status != 1) {
-    ShowBriefly(*w_.MessageText, reply->message);
+  const ResponseData& reply = answer.reply;
+  if (reply.status != 1) {
+    ShowBriefly(*w_.MessageText, reply.message);
     co_return;
   }
   tasks().Start(Hidetext());
@@ -122,7 +91,7 @@ platform::Task Login::forget(std::string mobile, std::string otp, std::string pa
   // Set after the countdown above has run: a countdown still running from the code
   // request sees the flag at its next tick and ends there.
   activeMessage_ = true;
-  w_.MessageText->SetText(reply->message);
+  w_.MessageText->SetText(reply.message);
   w_.ForgetPacel->SetActive(false);
 }
 

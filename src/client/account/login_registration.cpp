@@ -1,12 +1,13 @@
 // The registration part of Login: the input checks, the "register.php" exchange that
 // sends a code, the resend countdown shared with recovery, the push token fetched for
 // the code and the "registerotp.php" exchange that signs the new user in.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "client/account/login.h"
 #include "platform/log/log.h"
 #include "platform/runtime/main_thread_dispatcher.h"
-#include "platform/runtime/send_awaiter.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/utf8_characters.h"
 
@@ -23,32 +24,26 @@ void Login::RegsiterOtpSend() {
     ShowBriefly(*w_.MessageText, "Password must be at least 8 characters.");
     return;
   }
-  platform::Log::Instance().RegisterSecret(password);
   tasks().Start(RegsiterOtpApi(mobile, w_.UserPromocodeReg->text(), password));
 }
 
 platform::Task Login::RegsiterOtpApi(std::string userMobile,
                                      std::string userPromocode,
                                      std::string password) {
-  platform::HttpRequest request = api_.Build(
-      endpoint::kRegister, {std::move(userMobile), std::move(userPromocode), std::move(password)});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kHidetext,
-                              .status_line = w_.MessageText})) {
+  std::vector<std::string> values{std::move(userMobile), std::move(userPromocode),
+                                  std::move(password)};
+  const Exchanged<ResponseData> answer =
+      co_await context_.api.Exchange<ResponseData>(endpoint::kRegister, std::move(values));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kHidetext,
+                                 .status_line = w_.MessageText})) {
     co_return;
   }
-  // Decoded before logging: the reference in the body must be a secret by then.
-  const std::optional<ResponseData> reply = FirstCodeReply(result.body);
-  if (reply)
-    platform::Log::Instance().RegisterSecret(reply->TokenOpt);
-  LogReply("Response: ", result.body);
-  if (!reply)
+  const ResponseData& reply = answer.reply;
+  ShowBriefly(*w_.MessageText, reply.message);
+  if (reply.status != 1)
     co_return;
-  ShowBriefly(*w_.MessageText, reply->message);
-  if (reply->status != 1)
-    co_return;
-  TokenOpt_ = reply->TokenOpt;
+  TokenOpt_ = reply.TokenOpt;
   w_.RegisterOtpLock->SetActive(true);
   w_.RegisterOtpLockBtn->SetActive(true);
   tasks().Start(CloseSendBtn(30));
@@ -71,15 +66,14 @@ void Login::RegsiterEnterOtp() {
     return;
   }
   std::string otp = w_.UserOtpReg->text();
-  platform::Log::Instance().RegisterSecret(otp);
   // The answer comes on a worker thread; everything it changes is done on the UI thread.
-  std::weak_ptr<Login*> weak = self_;
+  const platform::WeakHandle<Login> weak = weak_factory_.GetWeakHandle();
   push_->GetToken([weak, otp = std::move(otp)](platform::PushToken answer) {
     platform::Log::Instance().RegisterSecret(answer.token);
     platform::MainThreadDispatcher::EnqueueToMainThread([weak, otp, answer = std::move(answer)] {
-      const std::shared_ptr<Login*> login = weak.lock();
-      if (login != nullptr && !(*login)->stopped())
-        (*login)->OnFirebaseToken(answer, otp);
+      Login* login = weak.Get();
+      if (login != nullptr && !login->stopped())
+        login->OnFirebaseToken(answer, otp);
     });
   });
 }
@@ -96,24 +90,22 @@ void Login::OnFirebaseToken(const platform::PushToken& answer, const std::string
 }
 
 platform::Task Login::LoginOtpInputApi(std::string otp, std::string TokenOpt) {
-  platform::HttpRequest request =
-      api_.Build(endpoint::kRegisterOtp, {std::move(otp), std::move(TokenOpt), firebaseTokenKey_});
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kHidetext,
-                              .status_line = w_.MessageText})) {
+  std::vector<std::string> values{std::move(otp), std::move(TokenOpt), firebaseTokenKey_};
+  const Exchanged<AllResonseData> answer =
+      co_await context_.api.Exchange<AllResonseData>(endpoint::kRegisterOtp, std::move(values));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kHidetext,
+                                 .status_line = w_.MessageText,
+                                 .invalid_line = w_.MessageText})) {
     co_return;
   }
-  LogReply("Response: ", result.body);
-  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.MessageText);
-  if (!reply)
-    co_return;
-  if (reply->status != 1) {
-    platform::LogInfo("The code was refused: " + reply->message);
+  const AllResonseData& reply = answer.reply;
+  if (reply.status != 1) {
+    platform::LogInfo("The code was refused: " + reply.message);
     co_return;
   }
   w_.MessageText->SetText("Auto-login successful");
-  SignIn(*reply, SignInKind::kAccount);
+  SignIn(reply, SignInKind::kAccount);
 }
 
 }  // namespace client

@@ -8,7 +8,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/date_time.h"
-#include "platform/runtime/send_awaiter.h"
 
 namespace client {
 
@@ -58,20 +57,17 @@ void Login::LondingHide() {
 }
 
 platform::Task Login::ValidateTokenCoroutine(std::string token) {
-  platform::HttpRequest request = api_.Build(endpoint::kValidateToken, {}, std::move(token));
-  const platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (!ReplyToHandle(result, {.network_line = w_.MessageText,
-                              .network_clearing = Clearing::kKeep,
-                              .status_line = w_.LoginError,
-                              .status_prefix = "Token validation failed: ",
-                              .status_text = "Token validation failed"})) {
+  const Exchanged<AllResonseData> answer = co_await context_.api.Exchange<AllResonseData>(
+      endpoint::kValidateToken, {}, std::move(token));
+  if (!ReplyArrived(answer.end, {.network_line = w_.MessageText,
+                                 .network_clearing = Clearing::kKeep,
+                                 .status_line = w_.LoginError,
+                                 .status_text = "Token validation failed",
+                                 .invalid_line = w_.LoginError})) {
     co_return;
   }
-  LogReply("Token validation response: ", result.body);
-  const std::optional<AllResonseData> reply = FirstSignInReply(result.body, w_.LoginError);
-  if (!reply)
-    co_return;
-  if (reply->status != 1) {
+  const AllResonseData& reply = answer.reply;
+  if (reply.status != 1) {
     // The token stays stored: it is tried again at the next start until it expires.
     platform::LogInfo("Token is invalid. Please log in again.");
     ShowBriefly(*w_.LoginError, "Token is invalid. Please log in again.");
@@ -80,7 +76,7 @@ platform::Task Login::ValidateTokenCoroutine(std::string token) {
   // Written before the Lobby is loaded: loading replaces the screen within the call, so a
   // text set afterwards would land on a screen no one sees any more.
   w_.LoginError->SetText("Watting For Login");
-  SignIn(*reply, SignInKind::kAccount);
+  SignIn(reply, SignInKind::kAccount);
 }
 
 }  // namespace client

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
 
 namespace client {
-namespace {
 
-constexpr int kSinglePannaGame = 3;
-constexpr int kDoublePannaGame = 4;
-constexpr int kRedJodiGame = 13;
-
-}  // namespace
+bool GridGroupedByAnk(int ANkNUmber) {
+  return ANkNUmber == game_code::kSinglePana || ANkNUmber == game_code::kDoublePana;
+}
 
 std::string GridNumberText(int number, NumberWriting zeronumber) {
   switch (zeronumber) {
@@ -31,7 +28,7 @@ std::vector<GridCell> BuildGridCells(int ANkNUmber,
                                      std::span<const int> data,
                                      NumberWriting zeronumber) {
   std::vector<int> entries(data.begin(), data.end());
-  if (ANkNUmber == kRedJodiGame) {
+  if (ANkNUmber == game_code::kRedJodi) {
     std::sort(entries.begin(), entries.end());
   }
 
@@ -44,10 +41,10 @@ std::vector<GridCell> BuildGridCells(int ANkNUmber,
     cells.push_back({GridCellKind::kBlank, {}, 0});
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (ANkNUmber == kSinglePannaGame && i % kSinglePannasPerAnk == 0) {
+    if (ANkNUmber == game_code::kSinglePana && i % kSinglePannasPerAnk == 0) {
       add_header();
     }
-    if (ANkNUmber == kDoublePannaGame && i % kDoublePannasPerAnk == 0) {
+    if (ANkNUmber == game_code::kDoublePana && i % kDoublePannasPerAnk == 0) {
       // Every header after the first follows one more blank.
       if (i > 0) {
         cells.push_back({GridCellKind::kBlank, {}, 0});

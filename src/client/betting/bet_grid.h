@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 
 namespace client {
 
@@ -23,6 +23,9 @@ struct GridCell {
   std::string text;  // the ank of a header, the written number of a number cell
   int number = 0;    // the table entry of a number cell
 };
+
+// Whether the game's grid shows its numbers in groups by ank (single and double panna).
+bool GridGroupedByAnk(int ANkNUmber);
 
 // How the grid writes a number: two or three digits zero-padded, otherwise plain.
 std::string GridNumberText(int number, NumberWriting zeronumber);

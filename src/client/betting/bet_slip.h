@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "client/betting/bet_records.h"
-#include "client/betting/betting_state.h"
-#include "client/betting/game_catalog.h"
+#include "client/foundation/betting_state.h"
+#include "client/foundation/game_catalog.h"
 
 namespace client {
 

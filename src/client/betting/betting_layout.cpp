@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/betting/bet_grid.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/widget_builders.h"
@@ -19,8 +20,6 @@ using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Styled;
 
-constexpr int kSinglePannaGame = 3;
-constexpr int kDoublePannaGame = 4;
 constexpr int kGroupedColumns = 2;
 constexpr int kPlainColumns = 4;
 
@@ -102,8 +101,7 @@ std::unique_ptr<Node> BuildPreviewRow() {
 }
 
 int GridColumns(int ANkNUmber) {
-  return ANkNUmber == kSinglePannaGame || ANkNUmber == kDoublePannaGame ? kGroupedColumns
-                                                                        : kPlainColumns;
+  return GridGroupedByAnk(ANkNUmber) ? kGroupedColumns : kPlainColumns;
 }
 
 void ShowGridCells(Panel& container, int columns, std::span<const GridCell> cells) {

@@ -2,7 +2,7 @@
 // the game's name, the entered market, the open/close drop-down, the scrolled grid of cells
 // (a header per ank for the panna games, blanks, and one number cell with its amount field
 // per number), the totals and the add-market, preview and submit buttons. Preview rows hold
-// four texts: line number, amount, half, number.
+// the texts of PreviewRowText.
 //
 //   BettingGridWidgets grid = BuildBettingGridPanel(frame.Panels);
 //   ShowGridCells(*grid.BetInputcontainer, GridColumns(3),
@@ -11,6 +11,7 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -24,6 +25,11 @@
 #include "platform/ui/scroll_view.h"
 
 namespace client {
+
+// Positions of a preview row's text elements.
+struct PreviewRowText {
+  enum : std::size_t { kLine, kAmount, kHalf, kNumber, kCount };
+};
 
 struct BettingGridWidgets {
   platform::ui::Panel* BettingNumberPanel = nullptr;  // hidden at first

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/log/log.h"
 
 namespace client {
@@ -250,33 +251,33 @@ std::vector<std::string> GenerateCombinations(std::span<const int> array) {
 CrossResult CroseNumbers(int ANkNUmber, std::string_view value, const GeneratorChoices& choices) {
   const PannaKinds& kinds = choices.kinds;
   switch (ANkNUmber) {
-    case 6:
+    case game_code::kPanaFamily:
       return {PannaFamily(value)};
-    case 7:
+    case game_code::kSpDpTp:
       return {PannasOfAnk(value, kinds)};
-    case 8:
+    case game_code::kMeraPana:
       return {PannasByPosition(choices)};
-    case 9:
-    case 26:
+    case game_code::kCpDigitPanna:
+    case game_code::kCpSangam:
       return {CpPannas(value)};
-    case 10:
-    case 11:
+    case game_code::kSpDpTpMotor:
+    case game_code::kJodiGhara:
       return {MotorPannas(value, kinds)};
-    case 12:
+    case game_code::kJodiFamily:
       return {JodiFamily(value)};
-    case 14:
+    case game_code::kDigitBaseJodi:
       return {DigitChoice(value, {"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "0"})};
-    case 15:
+    case game_code::kOddEven:
       return {DigitChoice(value, {"1", "3", "5", "7", "9"}, {"0", "2", "4", "6", "8"})};
-    case 19:
+    case game_code::kSpDpTpCommon:
       return {CommonPannas(value, kinds)};
-    case 20:
+    case game_code::kDpCommon:
       return {CommonPannas(value, PannaKinds{.totalSP = false, .totalDP = true})};
-    case 21:
+    case game_code::kAbr30:
       return {AbrPannas(kAbr30, value)};
-    case 22:
+    case game_code::kAbr90:
       return {AbrPannas(kAbr90, value)};
-    case 24:
+    case game_code::kJpTolvarin:
       return FivePannaGroup(value);
     default:
       platform::LogWarning("No matching case for ANkNUmber.");

@@ -85,6 +85,12 @@ DigitPanelWidgets BuildDigitPanel(platform::ui::Node& parent);
 void BindGeneratedRows(const DigitPanelWidgets& digits,
                        std::function<void(platform::ui::Label&)> on_delete);
 
+// Positions of a generated row's text elements: the number, its points, the caption and
+// the row's position in the generated list (not shown).
+struct GeneratedRowText {
+  enum : std::size_t { kNumber, kPoints, kCaption, kPosition, kCount };
+};
+
 std::unique_ptr<platform::ui::Node> BuildGeneratedRow(
     const std::function<void(platform::ui::Label&)>& on_delete);
 

@@ -7,13 +7,12 @@
 #include "client/betting/bet_slip.h"
 #include "client/betting/number_rules.h"
 #include "client/betting/panna_terms.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/log/log.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
 namespace {
-
-constexpr int kCpSangamGame = 26;
 
 std::optional<int> ReadInt(std::string_view text) {
   std::optional<std::int64_t> value = ReadDecimal(text);
@@ -27,12 +26,12 @@ std::optional<int> ReadInt(std::string_view text) {
 // The length the first field of a two-field form must have; empty for the other games.
 std::optional<std::size_t> FirstPartLength(int ANkNUmber) {
   switch (ANkNUmber) {
-    case 16:
-    case 18:
+    case game_code::kHalfSangamA:
+    case game_code::kFullSangam:
       return 3;
-    case 17:
+    case game_code::kHalfSangamB:
       return 1;
-    case kCpSangamGame:
+    case game_code::kCpSangam:
       return 2;
     default:
       return std::nullopt;
@@ -40,7 +39,7 @@ std::optional<std::size_t> FirstPartLength(int ANkNUmber) {
 }
 
 bool IsSangamGame(int ANkNUmber) {
-  return ANkNUmber == 16 || ANkNUmber == 17 || ANkNUmber == 18;
+  return ANkNUmber == game_code::kHalfSangamA || ANkNUmber == game_code::kHalfSangamB || ANkNUmber == game_code::kFullSangam;
 }
 
 // The rows are the numbers in character order without repeats; all numbers of one game have
@@ -82,11 +81,11 @@ GenerationReport GenerateRecords(const DigitPanelEntry& entry, BettingState& sta
 
   const int main_length = static_cast<int>(platform::ui::CountUtf8Characters(entry.inputField));
   const std::string main_part =
-      game == 14 || game == 15 ? std::to_string(entry.ToggelOn) : entry.inputField;
+      game == game_code::kDigitBaseJodi || game == game_code::kOddEven ? std::to_string(entry.ToggelOn) : entry.inputField;
   // The second CP goes out with the bet as a number, so one that does not read as one is an
   // error of the main field rather than a bet on CP 0.
-  std::optional<int> second_cp = game == kCpSangamGame ? ReadInt(main_part) : std::nullopt;
-  if (!vlaueChect(game, main_length) || (game == kCpSangamGame && !second_cp)) {
+  std::optional<int> second_cp = game == game_code::kCpSangam ? ReadInt(main_part) : std::nullopt;
+  if (!vlaueChect(game, main_length) || (game == game_code::kCpSangam && !second_cp)) {
     report.mark = ErrorMark::kErrorInput2;
     return report;
   }
@@ -97,17 +96,17 @@ GenerationReport GenerateRecords(const DigitPanelEntry& entry, BettingState& sta
     numbers = FinalValueGenerate(first_part + main_part);
   } else {
     CrossResult cross =
-        CroseNumbers(game, game == kCpSangamGame ? first_part : main_part, entry.choices);
+        CroseNumbers(game, game == game_code::kCpSangam ? first_part : main_part, entry.choices);
     if (cross.failure) {
       return report;
     }
     numbers = std::move(cross.numbers);
-    if (game == kCpSangamGame) {
+    if (game == game_code::kCpSangam) {
       state.second = *second_cp;
     }
   }
   if (numbers.empty()) {
-    report.mark = game == kCpSangamGame ? ErrorMark::kErrorInput1 : ErrorMark::kErrorInput2;
+    report.mark = game == game_code::kCpSangam ? ErrorMark::kErrorInput1 : ErrorMark::kErrorInput2;
     return report;
   }
 

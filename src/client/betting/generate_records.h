@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/betting_state.h"
+#include "client/foundation/betting_state.h"
 #include "client/betting/cross_numbers.h"
 
 namespace client {

@@ -174,10 +174,10 @@ platform::Task GetNumber::ShowRecords(std::vector<NumberRecorss> data) {
   for (std::size_t i = 0; i < data.size(); ++i) {
     if (platform::ui::Node* row = rows.AddRow()) {
       std::vector<platform::ui::Label*> texts = row->TextElements();
-      if (texts.size() >= 4) {
-        texts[0]->SetText(RowNumberText(game, data[i].Value));
-        texts[1]->SetText(points);
-        texts[3]->SetText(std::to_string(i));
+      if (texts.size() >= GeneratedRowText::kCount) {
+        texts[GeneratedRowText::kNumber]->SetText(RowNumberText(game, data[i].Value));
+        texts[GeneratedRowText::kPoints]->SetText(points);
+        texts[GeneratedRowText::kPosition]->SetText(std::to_string(i));
       }
     }
     co_await platform::NextFrame();

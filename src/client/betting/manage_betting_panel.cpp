@@ -10,7 +10,7 @@
 #include "client/betting/optional_widgets.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/json_helper.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/log/log.h"
 #include "platform/runtime/time_awaiter.h"
 #include "platform/ui/screen.h"
@@ -21,19 +21,6 @@ namespace {
 
 constexpr char kOpenOption[] = "Open";
 constexpr double kScrollSettleSeconds = 0.1;
-
-// The prompts of the two-field forms.
-struct SangamPrompts {
-  int code;
-  const char* EnterAnk;
-  const char* EnterPanan;
-};
-constexpr SangamPrompts kSangamPrompts[] = {
-    {16, "Enter Opne Pana : ", "Enter  Close ANK : "},
-    {17, "Enter Opne ANK : ", "Enter Close Pana :"},
-    {18, "Enter Open Pana : ", "Enter Close Pana :"},
-    {26, "Enter First CP : ", "Enter Second CP :"},
-};
 
 // Selects "Open" in `dropdown` the way a user's choice would: the change handlers run only
 // when the selection actually changes.
@@ -149,12 +136,8 @@ void ManageBettingPanel::ShowGame(const GameType& game) {
       SetShown(digits.OddEvenPanel, true);
       break;
     case ExtraPanel::kSangamInputs:
-      for (const SangamPrompts& prompts : kSangamPrompts) {
-        if (prompts.code != game.code)
-          continue;
-        SetText(digits.EnterAnk, prompts.EnterAnk);
-        SetText(digits.EnterPanan, prompts.EnterPanan);
-      }
+      SetText(digits.EnterAnk, std::string(game.first_prompt));
+      SetText(digits.EnterPanan, std::string(game.second_prompt));
       SetShown(digits.SamgamPanel, true);
       break;
     case ExtraPanel::kNone:

@@ -22,7 +22,7 @@
 #include "client/betting/bet_records.h"
 #include "client/betting/betting_layout.h"
 #include "client/betting/digit_panel_layout.h"
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 #include "client/foundation/app_context.h"
 #include "platform/runtime/task.h"
 #include "platform/ui/component.h"

@@ -10,11 +10,9 @@
 #include "client/betting/optional_widgets.h"
 #include "client/foundation/decimal_text.h"
 #include "client/foundation/exchange.h"
-#include "client/foundation/json_helper.h"
 #include "client/foundation/user_data_manager.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
-#include "platform/runtime/send_awaiter.h"
 #include "platform/ui/screen.h"
 
 namespace client {
@@ -121,12 +119,12 @@ void ManageBettingPanel::showArraybet() {
     if (row == nullptr)
       continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 4)
+    if (texts.size() < PreviewRowText::kCount)
       continue;
-    texts[0]->SetText(std::to_string(line.line));
-    texts[3]->SetText(line.number);
-    texts[2]->SetText(line.half);
-    texts[1]->SetText(std::to_string(line.amount));
+    texts[PreviewRowText::kLine]->SetText(std::to_string(line.line));
+    texts[PreviewRowText::kNumber]->SetText(line.number);
+    texts[PreviewRowText::kHalf]->SetText(line.half);
+    texts[PreviewRowText::kAmount]->SetText(std::to_string(line.amount));
   }
   if (preview.below_minimum) {
     UserDataManager::ErrorView(context_, "please enter an amount greater than 5 ",
@@ -197,20 +195,15 @@ platform::Task ManageBettingPanel::BetApi() {
   platform::LogInfo(DecimalText(betamount_) + "betamount");
   platform::LogInfo("arrayFromList " + lines);
 
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(
-      endpoint::kBetPlace, {std::to_string(state.betting.second), lines, market_count,
-                            std::to_string(state.SelectMarketl), DecimalText(betamount_),
-                            std::to_string(state.betting.ANkNUmber),
-                            std::to_string(OpenClosee_ != 0 ? OpenClosee_ : state.openclose)});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  std::vector<std::string> values{std::to_string(state.betting.second), lines, market_count,
+                                  std::to_string(state.SelectMarketl), DecimalText(betamount_),
+                                  std::to_string(state.betting.ANkNUmber),
+                                  std::to_string(OpenClosee_ != 0 ? OpenClosee_ : state.openclose)};
+  const Exchanged<walletdataApi> answer =
+      co_await context_.api.Exchange<walletdataApi>(endpoint::kBetPlace, std::move(values));
+  if (!answer.ok())
     co_return;
-  LogReply("Response: ", result.body);
-  const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
-  if (replies.empty())
-    co_return;
-  const walletdataApi& reply = replies[0];
+  const walletdataApi& reply = answer.reply;
   if (reply.status != 1) {
     UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
     co_return;
@@ -224,7 +217,7 @@ platform::Task ManageBettingPanel::BetApi() {
   wallet.SetUnclearWallet(reply.UnclearWallet);
   wallet.SetBetamount(reply.betamount);
   UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
-  if (UserDataManager* lobby = context_.state.Instance)
+  if (UserDataManager* lobby = context_.state.Instance.Get())
     lobby->UserDataUpdateView();
   ResetAfterBet();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/betting/panna_terms.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/ui/utf8_characters.h"
 
 namespace client {
@@ -19,29 +20,29 @@ constexpr int kUnlimited = 1 << 30;
 
 std::optional<LengthRule> LengthRuleOf(int ANkNUmber) {
   switch (ANkNUmber) {
-    case 6:
-    case 17:
-    case 18:
+    case game_code::kPanaFamily:
+    case game_code::kHalfSangamB:
+    case game_code::kFullSangam:
       return LengthRule{3, 3, 3};
-    case 8:
+    case game_code::kMeraPana:
       return LengthRule{1, 0, kUnlimited};
-    case 7:
-    case 16:
-    case 19:
-    case 20:
-    case 24:
+    case game_code::kSpDpTp:
+    case game_code::kHalfSangamA:
+    case game_code::kSpDpTpCommon:
+    case game_code::kDpCommon:
+    case game_code::kJpTolvarin:
       return LengthRule{1, 1, 1};
-    case 9:
-    case 12:
-    case 26:
+    case game_code::kCpDigitPanna:
+    case game_code::kJodiFamily:
+    case game_code::kCpSangam:
       return LengthRule{2, 2, 2};
-    case 10:
-    case 11:
-    case 21:
-    case 22:
+    case game_code::kSpDpTpMotor:
+    case game_code::kJodiGhara:
+    case game_code::kAbr30:
+    case game_code::kAbr90:
       return LengthRule{10, 4, 11};
-    case 14:
-    case 15:
+    case game_code::kDigitBaseJodi:
+    case game_code::kOddEven:
       return LengthRule{kAny, 0, kUnlimited};
     default:
       return std::nullopt;
@@ -49,7 +50,8 @@ std::optional<LengthRule> LengthRuleOf(int ANkNUmber) {
 }
 
 bool IsMotorGame(int ANkNUmber) {
-  return ANkNUmber == 10 || ANkNUmber == 11 || ANkNUmber == 21 || ANkNUmber == 22;
+  const GameType* game = FindGameType(ANkNUmber);
+  return game != nullptr && game->motor;
 }
 
 int Length(std::string_view text) {
@@ -103,14 +105,14 @@ std::optional<LiveCheckView> CheckMainField(int ANkNUmber,
     }
     flags.activINpu = true;
   }
-  if (ANkNUmber == 17 || ANkNUmber == 18) {
+  if (ANkNUmber == game_code::kHalfSangamB || ANkNUmber == game_code::kFullSangam) {
     // The close panna; at other lengths the previous verdict stands.
     flags.activINpu = true;
     if (length == 3) {
       flags.errorInp2 = !IsInPannaSet(text);
     }
   }
-  if (ANkNUmber == 16) {
+  if (ANkNUmber == game_code::kHalfSangamA) {
     // The close ank.
     flags.activINpu = true;
     flags.errorInp2 = length != 1;
@@ -130,7 +132,7 @@ LiveCheckView CheckFirstField(int ANkNUmber, std::string_view text, LiveCheckFla
     return view;
   }
   const int length = Length(text);
-  if (ANkNUmber == 16 || ANkNUmber == 18) {
+  if (ANkNUmber == game_code::kHalfSangamA || ANkNUmber == game_code::kFullSangam) {
     // The open panna.
     flags.activINpu = true;
     if (length == 3) {
@@ -140,7 +142,7 @@ LiveCheckView CheckFirstField(int ANkNUmber, std::string_view text, LiveCheckFla
       }
     }
   }
-  if (ANkNUmber == 17) {
+  if (ANkNUmber == game_code::kHalfSangamB) {
     // The open ank.
     flags.activINpu = true;
     flags.errorInp1 = length != 1;
@@ -148,7 +150,7 @@ LiveCheckView CheckFirstField(int ANkNUmber, std::string_view text, LiveCheckFla
       view.focus = FocusTarget::kInputField;
     }
   }
-  if (ANkNUmber == 26 && length == 2) {
+  if (ANkNUmber == game_code::kCpSangam && length == 2) {
     view.focus = FocusTarget::kInputField;
   }
   if (!flags.activINpu) {
@@ -172,11 +174,11 @@ std::vector<int> GenerateNumbers(int ANkNUmber, int value) {
   std::vector<int> numbers;
   const int first = value * 10;
   const int last = value * 10 + 9;
-  if (ANkNUmber == 9) {
+  if (ANkNUmber == game_code::kCpDigitPanna) {
     for (int number = first; number <= last; ++number) {
       numbers.push_back(number);
     }
-  } else if (ANkNUmber == 12) {
+  } else if (ANkNUmber == game_code::kJodiFamily) {
     numbers.push_back(first);
     for (int number = value * 11; number <= last; ++number) {
       numbers.push_back(number);
@@ -187,9 +189,9 @@ std::vector<int> GenerateNumbers(int ANkNUmber, int value) {
 
 std::string RowNumberText(int ANkNUmber, std::string_view value) {
   std::size_t open_part = 0;
-  if (ANkNUmber == 16 || ANkNUmber == 18) {
+  if (ANkNUmber == game_code::kHalfSangamA || ANkNUmber == game_code::kFullSangam) {
     open_part = 3;
-  } else if (ANkNUmber == 17) {
+  } else if (ANkNUmber == game_code::kHalfSangamB) {
     open_part = 1;
   }
   if (open_part == 0 || value.size() < open_part) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 
 namespace client {
 namespace {

@@ -7,8 +7,10 @@
 
 #include "client/betting/bet_slip.h"
 #include "client/betting/manage_betting_panel.h"
+#include "client/betting/market_picker_layout.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
@@ -70,7 +72,7 @@ void ShowMarketBettingPanel::ShowMarket1() {
 void ShowMarketBettingPanel::ShowMarket2() {
   const int game = context_.state.betting.ANkNUmber;
   if (widgets_.HideDropDown != nullptr) {
-    widgets_.HideDropDown->SetActive(game == 16 || game == 17 || game == 18);
+    widgets_.HideDropDown->SetActive(game == game_code::kHalfSangamA || game == game_code::kHalfSangamB || game == game_code::kFullSangam);
   }
   platform::LogInfo(std::to_string(game) + "Market id");
   RegisterCurrentHalf();
@@ -120,17 +122,17 @@ void ShowMarketBettingPanel::AddMarketRows(platform::ui::ListContainer* containe
       continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
     std::vector<Button*> buttons = row->FindAllOfKind<Button>();
-    if (texts.size() < 5 || buttons.size() < 2)
+    if (texts.size() < PickerRowText::kCount || buttons.size() < 2)
       continue;
-    texts[0]->SetText(std::to_string(position));
-    texts[1]->SetText(market.marketname);
-    texts[2]->SetText(std::to_string(market.id));
+    texts[PickerRowText::kPosition]->SetText(std::to_string(position));
+    texts[PickerRowText::kMarketName]->SetText(market.marketname);
+    texts[PickerRowText::kMarketId]->SetText(std::to_string(market.id));
     const bool open_ahead = platform::IsLaterToday(market.opentime, now);
-    texts[3]->SetText(open_ahead ? market.opentime : kPassedTime);
+    texts[PickerRowText::kOpenTime]->SetText(open_ahead ? market.opentime : kPassedTime);
     if (!open_ahead)
       buttons[0]->SetInteractive(false);
     const bool close_ahead = platform::IsLaterToday(market.closetime, now);
-    texts[4]->SetText(close_ahead ? market.closetime : kPassedTime);
+    texts[PickerRowText::kCloseTime]->SetText(close_ahead ? market.closetime : kPassedTime);
     if (!close_ahead)
       buttons[1]->SetInteractive(false);
 
@@ -166,10 +168,10 @@ void ShowMarketBettingPanel::MarketShow(const std::vector<Marketdata>& markets) 
     if (row == nullptr)
       continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() >= 3) {
-      texts[0]->SetText(std::to_string(position));
-      texts[1]->SetText(market.marketname);
-      texts[2]->SetText(std::to_string(market.id));
+    if (texts.size() > PickerRowText::kMarketId) {
+      texts[PickerRowText::kPosition]->SetText(std::to_string(position));
+      texts[PickerRowText::kMarketName]->SetText(market.marketname);
+      texts[PickerRowText::kMarketId]->SetText(std::to_string(market.id));
     }
     Button* button = row->FindFirstOfKind<Button>();
     if (button == nullptr)
@@ -221,10 +223,10 @@ void ShowMarketBettingPanel::NameRows(platform::ui::ListContainer* container,
     if (row == nullptr)
       continue;
     std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < NameRowText::kCount)
       continue;
-    texts[0]->SetText(markets[k].marketname);
-    texts[1]->SetText(std::to_string(markets[k].id));
+    texts[NameRowText::kName]->SetText(markets[k].marketname);
+    texts[NameRowText::kId]->SetText(std::to_string(markets[k].id));
   }
 }
 

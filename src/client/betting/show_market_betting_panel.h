@@ -10,11 +10,12 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
 #include "client/foundation/app_context.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/label.h"
@@ -29,6 +30,12 @@ class ManageBettingPanel;
 // The pictures of a half button that is, or is not, in the selection.
 inline constexpr char kSelectBtnPicture[] = "SelectBtn";
 inline constexpr char kNotSelectBtnPicture[] = "NotSelectBtn";
+
+// Positions of the text elements of a row that holds a market's name and id only (the
+// special-range picker and the plain market list).
+struct NameRowText {
+  enum : std::size_t { kName, kId, kCount };
+};
 
 // Containers of pickers that are not on the screen are null and their builders add nothing.
 struct MarketPickerWidgets {

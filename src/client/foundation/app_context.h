@@ -1,8 +1,10 @@
 // What every controller reaches: the frame loop, the clocks, the store, the screens, the
-// server addresses and the run-scoped state. Built once by the program (or a test) and
-// passed by reference; it owns nothing.
+// server addresses, the one way to the server and the run-scoped state. Built once by the
+// program (or a test) and passed by reference; it owns nothing but the small ServerApi,
+// which it makes from the API address and the store.
 #pragma once
 
+#include "client/foundation/exchange.h"
 #include "client/foundation/run_state.h"
 #include "client/foundation/service_urls.h"
 
@@ -24,6 +26,7 @@ struct AppContext {
   platform::ui::ScreenHost& screens;
   ServiceUrls urls;
   RunState& state;
+  ServerApi api{urls.api_url, prefs};
 };
 
 }  // namespace client

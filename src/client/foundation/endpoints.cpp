@@ -1,5 +1,7 @@
 #include "client/foundation/endpoints.h"
 
+#include <algorithm>
+
 namespace client {
 
 namespace {
@@ -13,22 +15,26 @@ std::vector<Endpoint> BuildTable() {
   constexpr auto B = SuccessTest::kB;
   constexpr auto C = SuccessTest::kC;
   return {
-      {kValidateToken, kPost, {"token"}, "token", B},
+      {kValidateToken, kPost, {"token"}, "token", B, {}, "Token validation response: ",
+       "Token validation failed: "},
       // "tokenver" carries the mobile number here, not the sign-in token.
-      {kLoginPass, kPost, {"tokenver", "password"}, "", B},
-      {kRegister, kPost, {"usermobile", "promocode", "password"}, "", B},
+      {kLoginPass, kPost, {"tokenver", "password"}, "", B, {"password"}},
+      {kRegister, kPost, {"usermobile", "promocode", "password"}, "", B, {"password"}},
       // "tokenver" carries the one-time reference issued by "register.php".
-      {kRegisterOtp, kPost, {"otpver", "tokenver", "firebaseKey"}, "", B},
+      {kRegisterOtp, kPost, {"otpver", "tokenver", "firebaseKey"}, "", B,
+       {"otpver", "tokenver", "firebaseKey"}},
       {kPlayAsGuestLogin, HttpMethod::kGet, {}, "", B},
-      {kForgetMobile, kPost, {"Forgetmobile"}, "", B},
-      {kForgetOtp, kPost, {"Forgetmobile", "Forgetotp", "newpassword"}, "", B},
-      {kPasswordChange, kPost, {"verToken", "oldPass", "NewPass"}, "verToken", A},
+      {kForgetMobile, kPost, {"Forgetmobile"}, "", B, {}, "Response: ", "Code request failed: "},
+      {kForgetOtp, kPost, {"Forgetmobile", "Forgetotp", "newpassword"}, "", B,
+       {"Forgetotp", "newpassword"}, "Response: ", "Password reset failed: "},
+      {kPasswordChange, kPost, {"verToken", "oldPass", "NewPass"}, "verToken", A,
+       {"oldPass", "NewPass"}},
       {kChangeBank, kPost, {"verToken", "AccountNumber", "IFSCCode", "BankHolder", "BankName"},
        "verToken", A},
       {kChangeUpi, kPost, {"verToken", "Upiholeder", "UPiId"}, "verToken", A},
       {kLiveWalletData, kPost, {"verToken"}, "verToken", A},
       {kLiveWallet, kPost, {"verToken"}, "verToken", A},
-      {kMarket, kPost, {}, "", A},
+      {kMarket, kPost, {}, "", A, {}, "market : "},
       {kCalendar, kPost, {"verToken", "calendar"}, "verToken", C},
       {kGetPanna, kPost, {"Token"}, "Token", A},
       {kGetRules, kPost, {"Token"}, "Token", C},
@@ -67,6 +73,14 @@ const Endpoint* EndpointNamed(std::string_view name) {
     if (row.name == name) return &row;
   }
   return nullptr;
+}
+
+bool IsSecretField(std::string_view endpoint, std::string_view field) {
+  const Endpoint* row = EndpointNamed(endpoint);
+  if (row == nullptr) return false;
+  if (!row->token_field.empty() && row->token_field == field) return true;
+  return std::find(row->secret_fields.begin(), row->secret_fields.end(), field) !=
+         row->secret_fields.end();
 }
 
 }  // namespace client

@@ -1,6 +1,7 @@
-// The server's endpoints as one table of data: name, method, form fields in order,
-// the field that carries the sign-in token, and the success test that judges a reply.
-// Controllers name an endpoint by its constant and get the row from `EndpointNamed`.
+// The server's endpoints as one table of data: name, method, form fields in order, the
+// field that carries the sign-in token, the success test that judges a reply, the other
+// fields that hold secrets, and the prefixes of the log lines about a reply. Controllers
+// name an endpoint by its constant; the exchange reads everything else from its row.
 #pragma once
 
 #include <string_view>
@@ -18,10 +19,17 @@ enum class SuccessTest { kA, kB, kC };
 
 struct Endpoint {
   std::string_view name;
-  platform::HttpMethod method;
+  platform::HttpMethod method = platform::HttpMethod::kPost;
   std::vector<std::string_view> fields;  // every form field, in the order sent
   std::string_view token_field;          // the field holding the sign-in token; empty if none
-  SuccessTest test;
+  SuccessTest test = SuccessTest::kA;
+  // Fields besides the token field whose values are secrets (passwords, one-time codes and
+  // references, the push token): never shown by the driver, masked in the log.
+  std::vector<std::string_view> secret_fields = {};
+  // Written before a handled reply's body in the log.
+  std::string_view log_prefix = "Response: ";
+  // Test B only: written before the body of an exchange that completed with another status.
+  std::string_view refusal_prefix = "Login failed: ";
 };
 
 namespace endpoint {
@@ -62,5 +70,9 @@ const std::vector<Endpoint>& AllEndpoints();
 
 // The row for `name`, or nullptr for a name the API does not have.
 const Endpoint* EndpointNamed(std::string_view name);
+
+// Whether form field `field` of `endpoint` carries a secret: the row's token field or one of
+// its secret fields. False for a name the API does not have.
+bool IsSecretField(std::string_view endpoint, std::string_view field);
 
 }  // namespace client

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/betting_state.h"
+#include "client/foundation/betting_state.h"
 #include "client/foundation/wallet.h"
+#include "platform/runtime/weak_handle.h"
 
 namespace platform {
 class NotificationPermission;
@@ -21,8 +22,8 @@ class UserDataManager;
 
 struct RunState {
   Wallet wallet;
-  // The one live Lobby controller that owns the message banner; null while no Lobby is open.
-  UserDataManager* Instance = nullptr;
+  // The one live Lobby controller that owns the message banner; empty while no Lobby is open.
+  platform::WeakHandle<UserDataManager> Instance;
 
   // The body of the last successful "market.php" reply, exactly as received; every reader
   // decodes it again. Empty until the first load.

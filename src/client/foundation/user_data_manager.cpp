@@ -4,7 +4,6 @@
 
 #include "client/foundation/decimal_text.h"
 #include "client/foundation/exchange.h"
-#include "client/foundation/json_helper.h"
 #include "client/foundation/screen_names.h"
 #include "client/foundation/store_keys.h"
 #include "platform/device/url_opener.h"
@@ -29,19 +28,14 @@ UserDataManager::UserDataManager(platform::ui::Screen& screen,
                                  MessageBannerWidgets banner)
     : Component(screen), context_(context), banner_(banner) {}
 
-UserDataManager::~UserDataManager() {
-  if (context_.state.Instance == this)
-    context_.state.Instance = nullptr;
-}
-
 void UserDataManager::Start() {
-  if (context_.state.Instance != nullptr && context_.state.Instance != this &&
-      !context_.state.Instance->stopped()) {
+  const UserDataManager* owner = context_.state.Instance.Get();
+  if (owner != nullptr && owner != this && !owner->stopped()) {
     // One banner owner per run: a second Lobby controller steps aside.
     RemoveFromScreen();
     return;
   }
-  context_.state.Instance = this;
+  context_.state.Instance = weak_factory_.GetWeakHandle();
   if (auto* close = banner_.ErrorPanel->FindAs<platform::ui::Button>("errorHide")) {
     close->clicked().Add([this] { errorHide(); });
   }
@@ -59,12 +53,11 @@ void UserDataManager::Start() {
 }
 
 void UserDataManager::OnDestroy() {
-  if (context_.state.Instance == this)
-    context_.state.Instance = nullptr;
+  weak_factory_.InvalidateHandles();
 }
 
 void UserDataManager::ErrorView(AppContext& context, std::string message, int delay) {
-  UserDataManager* owner = context.state.Instance;
+  UserDataManager* owner = context.state.Instance.Get();
   if (owner == nullptr || owner->stopped()) {
     platform::LogWarning("Message dropped, no Lobby is open: " + message);
     return;
@@ -110,16 +103,11 @@ void UserDataManager::UserDataUpdateView() {
 }
 
 platform::Task UserDataManager::MarketLoad() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kLiveWalletData, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  const Exchanged<walletdataApi> answer =
+      co_await context_.api.Exchange<walletdataApi>(endpoint::kLiveWalletData);
+  if (!answer.ok())
     co_return;
-  LogReply("Response: ", result.body);
-  const std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(result.body);
-  if (replies.empty())
-    co_return;
-  const walletdataApi& reply = replies[0];
+  const walletdataApi& reply = answer.reply;
   if (reply.status != 1) {
     // The server no longer accepts the token; the Login screen validates it again.
     host().Load(kLoginScreen);

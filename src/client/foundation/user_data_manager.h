@@ -20,6 +20,7 @@
 #include "client/foundation/message_banner_layout.h"
 #include "platform/json/record_binding.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/component.h"
 
 namespace client {
@@ -38,7 +39,6 @@ MATKA_JSON_FIELDS(walletdataApi, status, wallet, WinAmount, UnclearWallet, betam
 class UserDataManager : public platform::ui::Component {
  public:
   UserDataManager(platform::ui::Screen& screen, AppContext& context, MessageBannerWidgets banner);
-  ~UserDataManager() override;
 
   // Shows `message` on the live Lobby's banner for `delay` seconds; ignored (logged) while
   // no Lobby is open.
@@ -65,6 +65,9 @@ class UserDataManager : public platform::ui::Component {
 
   AppContext& context_;
   MessageBannerWidgets banner_;
+  // The run state's `Instance` is a handle from here: it expires with this controller, or
+  // as soon as its screen closes.
+  platform::WeakHandleFactory<UserDataManager> weak_factory_{this};
 };
 
 }  // namespace client

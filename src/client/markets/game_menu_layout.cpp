@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/game_catalog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
@@ -18,8 +19,6 @@ using platform::ui::LayoutHints;
 using platform::ui::Node;
 using platform::ui::Panel;
 
-// As many icons as the catalogue has game types.
-constexpr int kGameTypeCount = 26;
 constexpr platform::ui::Color kAccent{0.98f, 0.75f, 0.14f, 1};
 
 }  // namespace
@@ -71,7 +70,7 @@ void BindGameMenuRows(const GameMenuWidgets& menu, std::function<void(const Labe
 
 std::vector<platform::ui::Picture> GameMenuIcons() {
   std::vector<platform::ui::Picture> icons;
-  for (int i = 1; i <= kGameTypeCount; ++i) {
+  for (int i = game_code::kFirst; i <= game_code::kLast; ++i) {
     icons.push_back(platform::ui::Picture::Named("game" + std::to_string(i)));
   }
   return icons;

@@ -1,6 +1,6 @@
 // The game menu panel: the entered market's name, a close control and the menu rows. A menu
-// row is a button holding, in order, the game name (text 0), the game type code (text 1,
-// not shown), a background (image 0) and the game's icon (image 1).
+// row is a button holding the texts of GameMenuRowText (the code not shown), a background
+// (image 0) and the game's icon (image 1).
 //
 //   GameMenuWidgets menu = BuildGameMenuPanel(frame.Panels);
 //   BindGameMenuRows(menu, [&](const Label& code) { ... });
@@ -8,10 +8,12 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
@@ -20,7 +22,14 @@
 
 namespace client {
 
+// Positions of a menu row's text elements.
+struct GameMenuRowText {
+  enum : std::size_t { kName, kCode, kCount };
+};
+
 struct GameMenuWidgets {
+  PanelSlots slots() const { return {{panel_slot::kGameMenu, SelectMakretType}}; }
+
   platform::ui::Panel* SelectMakretType = nullptr;  // the game menu panel, hidden at first
   platform::ui::Label* Marketname4 = nullptr;       // "<market>  (Open)" / "<market>  (Close)"
   platform::ui::ListContainer* Container = nullptr;

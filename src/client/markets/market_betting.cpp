@@ -1,15 +1,16 @@
 #include "client/markets/market_betting.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <utility>
 
-#include "client/betting/manage_betting_panel.h"
+#include "client/foundation/game_catalog.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/store_keys.h"
 #include "client/foundation/user_data_manager.h"
+#include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
@@ -18,18 +19,16 @@
 
 namespace client {
 
-namespace {
-
-// Game types the close half does not offer.
-constexpr std::array<int, 8> kOpenHalfOnlyCodes = {2, 12, 13, 14, 16, 17, 18, 25};
-
-}  // namespace
-
 MarketBetting::MarketBetting(platform::ui::Screen& screen,
                              AppContext& context,
                              MarketBettingWidgets widgets,
-                             ManageBettingPanel& betting_panel)
-    : Component(screen), context_(context), widgets_(widgets), betting_panel_(betting_panel) {}
+                             std::function<void(int)> getumber,
+                             std::function<void(int market, int half)> start_selection)
+    : Component(screen),
+      context_(context),
+      widgets_(widgets),
+      getumber_(std::move(getumber)),
+      start_selection_(std::move(start_selection)) {}
 
 void MarketBetting::OpenMaket(int idd, int enter) {
   RunState& state = context_.state;
@@ -48,7 +47,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
       widgets_.SelectMakretType->SetActive(true);
       state.MarketType = 1;
       OpenMarketShow();
-      betting_panel_.StartSelection(idd, enter);
+      start_selection_(idd, enter);
     } else {
       platform::LogInfo("Market Closed");
       UserDataManager::ErrorView(context_, "Market Closed", 1);
@@ -60,7 +59,7 @@ void MarketBetting::OpenMaket(int idd, int enter) {
     widgets_.SelectMakretType->SetActive(true);
     OpenMarketHide();
     state.MarketType = 2;
-    betting_panel_.StartSelection(idd, enter);
+    start_selection_(idd, enter);
   } else {
     UserDataManager::ErrorView(context_, "Market Closed", 1);
     platform::LogInfo("Market Closed");
@@ -95,21 +94,19 @@ void MarketBetting::OpenMarketHide() {
   for (std::size_t i = 0; i < rows.RowCount(); ++i) {
     platform::ui::Node* row = rows.Row(i);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < GameMenuRowText::kCount)
       continue;
-    const std::optional<int> code = GetMarketId::ReadId(*texts[1]);
+    const std::optional<int> code = GetMarketId::ReadId(*texts[GameMenuRowText::kCode]);
     if (!code)
       continue;
     platform::LogInfo(std::to_string(*code) + "tuev");
-    if (std::find(kOpenHalfOnlyCodes.begin(), kOpenHalfOnlyCodes.end(), *code) !=
-        kOpenHalfOnlyCodes.end()) {
+    if (!OfferedOnCloseHalf(*code))
       row->SetActive(false);
-    }
   }
 }
 
 void MarketBetting::OpenBattPanle(int valu) {
-  betting_panel_.getumber(valu);
+  getumber_(valu);
 }
 
 }  // namespace client

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "client/foundation/exchange.h"
-#include "platform/json/decode.h"
 #include "platform/log/log.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/date_time.h"
@@ -34,21 +33,16 @@ void MarketGet::CallPUI() {
 }
 
 platform::Task MarketGet::MarketLoad() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kMarket, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  Exchanged<std::vector<Marketdata>> answer =
+      co_await context_.api.Exchange<std::vector<Marketdata>>(endpoint::kMarket);
+  if (!answer.handled())
     co_return;
-  LogReply("market : ", result.body);
-  // Stored before decoding: a body that does not decode still replaces the cache.
-  context_.state.MarketsData = result.body;
-  auto markets = platform::json::Decode<std::vector<Marketdata>>(result.body);
-  if (!markets) {
-    platform::LogError("Markets could not be decoded: " + markets.error());
+  // Stored whether or not it decoded: a body that does not decode still replaces the cache.
+  context_.state.MarketsData = std::move(answer.body);
+  if (!answer.ok())
     co_return;
-  }
-  MarketShow(*markets);
-  ChartShow(*markets);
+  MarketShow(answer.reply);
+  ChartShow(answer.reply);
 }
 
 void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
@@ -60,16 +54,17 @@ void MarketGet::MarketShow(const std::vector<Marketdata>& data) {
     if (row == nullptr)
       return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 5)
+    if (texts.size() < MarketRowText::kCount)
       continue;
-    texts[0]->SetText(market.marketname);
-    texts[1]->SetText(market.opentime + " - " + market.closetime);
-    texts[2]->SetText(market.result);
-    texts[4]->SetText(std::to_string(market.id));
-    texts[3]->SetText(MarketStatus(market.closetime, now));
+    texts[MarketRowText::kName]->SetText(market.marketname);
+    texts[MarketRowText::kTimes]->SetText(market.opentime + " - " + market.closetime);
+    texts[MarketRowText::kResult]->SetText(market.result);
+    texts[MarketRowText::kId]->SetText(std::to_string(market.id));
+    texts[MarketRowText::kStatus]->SetText(MarketStatus(market.closetime, now));
     ShowHalvesOpen(*row, platform::IsLaterToday(market.opentime, now),
                    platform::IsLaterToday(market.closetime, now));
-    auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock, texts[1],
+    auto timer = std::make_unique<Countimer>(tasks().loop(), context_.clock,
+                                             texts[MarketRowText::kTimes],
                                              row->FindAs<platform::ui::Label>("Startt"),
                                              row->FindAs<platform::ui::Label>("End"));
     timer->Start();
@@ -84,10 +79,10 @@ void MarketGet::ChartShow(const std::vector<Marketdata>& data) {
     if (row == nullptr)
       return;
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < ChartRowText::kCount)
       continue;
-    texts[0]->SetText(market.marketname);
-    texts[1]->SetText(std::to_string(market.id));
+    texts[ChartRowText::kName]->SetText(market.marketname);
+    texts[ChartRowText::kId]->SetText(std::to_string(market.id));
   }
 }
 

@@ -14,7 +14,7 @@
 #include "client/foundation/app_context.h"
 #include "client/markets/countimer.h"
 #include "client/markets/market_list_layout.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/runtime/task.h"
 #include "platform/ui/component.h"
 

@@ -1,7 +1,6 @@
-// The Lobby's home panel with the market list, and the chart list panel. Market rows hold,
-// in text order: 0 name, 1 "open - close" times, 2 result, 3 status, 4 id, then the two
-// countdowns `Startt` and `End`, then the open and close buttons. Chart rows hold 0 name
-// and 1 id, then the chart button.
+// The Lobby's home panel with the market list, and the chart list panel. Market rows hold
+// the texts of MarketRowText, then the two countdowns `Startt` and `End`, then the open and
+// close buttons. Chart rows hold the texts of ChartRowText, then the chart button.
 //
 //   MarketListWidgets lists = BuildMarketListPanels(frame.Panels);
 //   BindMarketRows(lists, {.open = ..., .close = ..., .chart = ...});
@@ -9,9 +8,11 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/node.h"
@@ -19,7 +20,20 @@
 
 namespace client {
 
+// Positions of a market row's text elements (Node::TextElements).
+struct MarketRowText {
+  enum : std::size_t { kName, kTimes, kResult, kStatus, kId, kCount };
+};
+// Positions of a chart row's text elements.
+struct ChartRowText {
+  enum : std::size_t { kName, kId, kCount };
+};
+
 struct MarketListWidgets {
+  PanelSlots slots() const {
+    return {{panel_slot::kChartList, ChartListPanel}, {panel_slot::kHome, MarketListPanel}};
+  }
+
   platform::ui::Panel* MarketListPanel = nullptr;  // the home panel
   platform::ui::ListContainer* MarketContainer = nullptr;
   platform::ui::Panel* ChartListPanel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "client/foundation/exchange.h"
 #include "client/foundation/json_helper.h"
+#include "client/markets/game_menu_layout.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
 #include "platform/ui/label.h"
@@ -28,16 +29,14 @@ void PannaGetAPi::CallPUI() {
 }
 
 platform::Task PannaGetAPi::PannGet() {
-  ServerApi api(context_.urls.api_url, context_.prefs);
-  platform::HttpRequest request = api.Build(endpoint::kGetPanna, {});
-  platform::HttpResult result = co_await platform::Send(std::move(request));
-  if (Judge(SuccessTest::kA, result) != Verdict::kHandle)
+  Exchanged<std::vector<PananData>> answer =
+      co_await context_.api.Exchange<std::vector<PananData>>(endpoint::kGetPanna);
+  if (!answer.handled())
     co_return;
-  LogReply("Response: ", result.body);
-  context_.state.PananaDataSave = result.body;
-  const std::vector<PananData> data = JsonHelper::FromJson<PananData>(result.body);
-  platform::LogInfo(JsonHelper1::ToJson(data, false));
-  SHowdata(data);
+  context_.state.PananaDataSave = std::move(answer.body);
+  // A body that does not decode shows an empty menu.
+  platform::LogInfo(JsonHelper1::ToJson(answer.reply, false));
+  SHowdata(answer.reply);
 }
 
 void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {
@@ -50,10 +49,10 @@ void PannaGetAPi::SHowdata(const std::vector<PananData>& data) {
     if (i < PananImage_.size() && images.size() > 1)
       images[1]->SetPicture(PananImage_[i]);
     const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (texts.size() < 2)
+    if (texts.size() < GameMenuRowText::kCount)
       continue;
-    texts[0]->SetText(data[i].pannaname);
-    texts[1]->SetText(std::to_string(data[i].id));
+    texts[GameMenuRowText::kName]->SetText(data[i].pannaname);
+    texts[GameMenuRowText::kCode]->SetText(std::to_string(data[i].id));
   }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/foundation/app_context.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/runtime/task.h"
 #include "platform/ui/component.h"
 #include "platform/ui/image.h"

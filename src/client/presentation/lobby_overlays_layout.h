@@ -5,6 +5,7 @@
 // Threads: UI thread only.
 #pragma once
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/node.h"
@@ -13,6 +14,8 @@
 namespace client {
 
 struct ExitPopupWidgets {
+  PanelSlots slots() const { return {{panel_slot::kExitPopup, ExitPopup}}; }
+
   platform::ui::Panel* ExitPopup = nullptr;
   platform::ui::Button* exitGame = nullptr;
   platform::ui::Button* CancelExit = nullptr;

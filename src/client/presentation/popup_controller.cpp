@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/panel_slots.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "platform/log/log.h"
 #include "platform/ui/screen.h"
@@ -62,7 +63,7 @@ void PopupController::HandleBackButton() {
     if (panel == nullptr || !panel->IsShown())
       continue;
     platform::LogInfo(std::to_string(i) + "i");
-    if (static_cast<int>(i) == kHomePanelIndex) {
+    if (i == panel_slot::kHome) {
       if (ExitPopup_ != nullptr)
         ExitPopup_->SetActive(true);
     } else {

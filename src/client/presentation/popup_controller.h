@@ -1,6 +1,6 @@
 // Opens and closes the Lobby's modal panels and turns the back key into closing the first
-// open panel of `AllPanel`, or asking to leave when that panel is the home panel at index
-// 24 (which the back key never hides).
+// open panel of `AllPanel`, or asking to leave when that panel is the home panel at place
+// panel_slot::kHome (which the back key never hides).
 //
 //   screen.Attach<PopupController>(AllPanel, exit_popup);
 //   popups.ModelOpenLobby(*game_menu);
@@ -18,9 +18,6 @@ namespace client {
 
 class PopupController : public platform::ui::Component {
  public:
-  // The panel at this index asks to leave instead of closing.
-  static constexpr int kHomePanelIndex = 24;
-
   // `AllPanel` may hold null entries: places kept for panels not on this screen.
   PopupController(platform::ui::Screen& screen,
                   std::vector<platform::ui::Panel*> AllPanel,

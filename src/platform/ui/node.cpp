@@ -153,12 +153,6 @@ std::uint64_t Node::LatestRevision() {
   return g_last_revision;
 }
 
-std::weak_ptr<const void> Node::Watch() const {
-  if (alive_ == nullptr)
-    alive_ = std::make_shared<const bool>(true);
-  return alive_;
-}
-
 void Node::MarkChanged() {
   const std::uint64_t revision = ++g_last_revision;
   revision_ = revision;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/vec2.h"
 
@@ -126,7 +127,7 @@ class Node {
 
   // Expires when this node is destroyed, so code that fires handlers (or a task that
   // waited across frames) can tell whether the node is still there.
-  std::weak_ptr<const void> Watch() const;
+  WeakHandle<const Node> Watch() const { return weak_factory_.GetWeakHandle(); }
 
  protected:
   Node(NodeKind kind, std::string name);
@@ -172,8 +173,7 @@ class Node {
   Vec2 offset_;
   std::uint64_t revision_ = 0;
   std::uint64_t subtree_revision_ = 0;
-  // Made on the first Watch(): most nodes are never watched.
-  mutable std::shared_ptr<const void> alive_;
+  WeakHandleFactory<const Node> weak_factory_{this};
 };
 
 }  // namespace platform::ui

@@ -56,7 +56,7 @@ void Screen::RemoveComponent(Component& component) {
     return;
   component.Stop();
   loop_.PostEndOfFrame([watch = Watch(), this, doomed = &component] {
-    if (!watch.expired())
+    if (watch.Get() != nullptr)
       DestroyComponent(doomed);
   });
 }

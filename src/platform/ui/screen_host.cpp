@@ -31,13 +31,14 @@ bool ScreenHost::Load(std::string_view name) {
     closed_.push_back(std::move(current_));
     // Destroyed at the end of this frame (or of the next one, when loaded between
     // frames), after whatever code called Load has returned.
-    loop_.PostEndOfFrame([this, alive = std::weak_ptr<const bool>(alive_)] {
-      if (alive.expired())
+    loop_.PostEndOfFrame([weak = weak_factory_.GetWeakHandle()] {
+      ScreenHost* host = weak.Get();
+      if (host == nullptr)
         return;
       // Moved out first: a destructor that loads a screen must not grow the list
       // being cleared.
-      std::vector<std::unique_ptr<Screen>> doomed = std::move(closed_);
-      closed_.clear();
+      std::vector<std::unique_ptr<Screen>> doomed = std::move(host->closed_);
+      host->closed_.clear();
     });
   }
   current_ = std::make_unique<Screen>(std::string(name), *this, loop_);
@@ -55,9 +56,9 @@ std::string_view ScreenHost::current_name() const {
 
 void ScreenHost::PressBack() {
   back_pressed_ = true;
-  loop_.PostEndOfFrame([this, alive = std::weak_ptr<const bool>(alive_)] {
-    if (!alive.expired())
-      back_pressed_ = false;
+  loop_.PostEndOfFrame([weak = weak_factory_.GetWeakHandle()] {
+    if (ScreenHost* host = weak.Get())
+      host->back_pressed_ = false;
   });
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/runtime/frame_loop.h"
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/screen.h"
 
 namespace platform::ui {
@@ -58,8 +59,8 @@ class ScreenHost {
   std::vector<std::unique_ptr<Screen>> closed_;
   bool back_pressed_ = false;
   bool quit_requested_ = false;
-  // End-of-frame actions check it, so they do nothing once the host is gone.
-  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  // End-of-frame actions hold a weak handle, so they do nothing once the host is gone.
+  WeakHandleFactory<ScreenHost> weak_factory_{this};
 };
 
 }  // namespace platform::ui

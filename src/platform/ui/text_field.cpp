@@ -70,10 +70,10 @@ InputResult TextField::UserType(std::string_view characters) {
     return result;
   // A copy, as `characters` may view this field's own text.
   const std::string input(characters);
-  const std::weak_ptr<const void> watch = Watch();
+  const WeakHandle<const Node> watch = Watch();
   for (std::string_view character : Utf8Characters(input)) {
     // A change handler may have made the field read-only, or destroyed it.
-    if (watch.expired())
+    if (watch.Get() == nullptr)
       break;
     if (!interactive() || !Accepts(text_, character))
       continue;

@@ -18,12 +18,12 @@ void Toggle::SetIsOn(bool on) {
     return;
   // The others go off first, so this toggle's handlers see the group settled. Their
   // handlers may destroy this toggle; the group is held locally and the watch tells.
-  const std::weak_ptr<const void> watch = Watch();
+  const WeakHandle<const Node> watch = Watch();
   if (on && group_ != nullptr) {
     const std::shared_ptr<ToggleGroup> group = group_;
     group->TurnOthersOff(this);
   }
-  if (!watch.expired())
+  if (watch.Get() != nullptr)
     value_changed_.Fire(on);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 
 namespace client {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/betting/cross_numbers.h"
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "platform/json/encode.h"
 
 namespace client {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/betting/panna_terms.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace client {
 namespace {
@@ -182,7 +182,7 @@ TEST(CroseNumbersTest, UnusableValuesAndGamesWithoutRule) {
       {"common digit of text", 19, "ab", false, {}},
   };
   for (const RefusalCase& c : cases) {
-    LogCapture log;
+    test_support::LogCapture log;
     CrossResult result = CroseNumbers(c.game, c.value, Kinds(kAllKinds));
     EXPECT_THAT(result.numbers, IsEmpty()) << c.name;
     EXPECT_EQ(result.failure.has_value(), c.failed) << c.name;

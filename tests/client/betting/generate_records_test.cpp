@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace client {
 namespace {
@@ -122,7 +122,7 @@ TEST(GenerateRecordsTest, BigDigitsThenDeleteFirstRow) {
 // Deleting outside the list is logged and changes nothing.
 TEST(GenerateRecordsTest, DeleteOutOfRangeIsLoggedOnly) {
   BettingState state = EarlierState(7);
-  LogCapture log;
+  test_support::LogCapture log;
   EXPECT_FALSE(RemoveIndexArray(1, state));
   EXPECT_FALSE(RemoveIndexArray(-1, state));
   EXPECT_THAT(state.FinalBettArray, ElementsAre("127"));

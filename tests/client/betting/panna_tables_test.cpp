@@ -1,4 +1,4 @@
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "client/betting/game_catalog.h"
+#include "client/foundation/game_catalog.h"
 #include "client/betting/panna_terms.h"
 
 namespace client {

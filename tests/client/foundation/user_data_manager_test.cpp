@@ -92,18 +92,18 @@ TEST_F(BannerTest, CloseControlHidesAtOnceAndTimerStillRuns) {
 TEST_F(BannerTest, OneOwnerPerLobby) {
   second_owner_ = true;
   OpenLobby();
-  UserDataManager* first = f_.state.Instance;
+  UserDataManager* first = f_.state.Instance.Get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(f_.screens.current()->FindComponent<UserDataManager>(), first);
 
   f_.screens.Load("Login");
   f_.Advance(0.1);
-  EXPECT_EQ(f_.state.Instance, nullptr);
+  EXPECT_EQ(f_.state.Instance.Get(), nullptr);
   UserDataManager::ErrorView(f_.context, "ignored", 1);  // no Lobby: dropped, no crash
 
   second_owner_ = false;
   OpenLobby();
-  EXPECT_NE(f_.state.Instance, nullptr);
+  EXPECT_NE(f_.state.Instance.Get(), nullptr);
 }
 
 // Closing the Lobby while a message is showing ends its timer with the screen.
@@ -112,7 +112,7 @@ TEST_F(BannerTest, ClosingTheLobbyEndsPendingTimers) {
   UserDataManager::ErrorView(f_.context, "bye", 3);
   f_.screens.Load("Login");
   f_.Advance(5);
-  EXPECT_EQ(f_.state.Instance, nullptr);
+  EXPECT_EQ(f_.state.Instance.Get(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "client/presentation/lobby_panel_slots.h"
+#include "client/foundation/panel_slots.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "tests/client/support/lobby_fixture.h"
 

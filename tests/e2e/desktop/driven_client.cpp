@@ -25,7 +25,7 @@ DrivenClient::DrivenClient(const std::string& api_url,
   renderer_ = std::make_unique<QtRenderer>(*viewport_);
   DriverServices services;
   services.make_app = [this] {
-    return std::make_unique<ClientApp>(urls_, prefs_file_, clock_, http_);
+    return std::make_unique<screens::ClientApp>(urls_, prefs_file_, clock_, http_);
   };
   services.manual_clock = &clock_;
   services.time = TimeSource::kVirtual;

@@ -10,7 +10,7 @@
 #include "client/foundation/replies.h"
 #include "client/foundation/signed_in_record.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"

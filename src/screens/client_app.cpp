@@ -1,9 +1,9 @@
-#include "desktop/client_app.h"
+#include "screens/client_app.h"
 
 #include "client/foundation/screen_names.h"
 #include "screens/screen_registry.h"
 
-namespace desktop {
+namespace screens {
 
 ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::path& prefs_file,
                      platform::Clock& clock, platform::HttpClient& http,
@@ -22,4 +22,4 @@ ClientApp::~ClientApp() { prefs_.Flush(); }
 
 void ClientApp::Open() { host_.Load(client::kLoginScreen); }
 
-}  // namespace desktop
+}  // namespace screens

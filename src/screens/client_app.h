@@ -19,7 +19,7 @@
 #include "platform/runtime/frame_loop.h"
 #include "platform/ui/screen_host.h"
 
-namespace desktop {
+namespace screens {
 
 // The program's device services that the controllers reach through the run state; any
 // may be null (the feature then does without, as the run state documents).
@@ -56,4 +56,4 @@ class ClientApp {
   client::AppContext context_;
 };
 
-}  // namespace desktop
+}  // namespace screens

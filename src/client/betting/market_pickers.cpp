@@ -1,4 +1,4 @@
-#include "client/markets/market_pickers.h"
+#include "client/betting/market_pickers.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,17 +7,12 @@
 #include "client/betting/get_number.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
+#include "client/foundation/game_catalog.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/markets/get_market_id.h"
+#include "client/foundation/whole_number.h"
 #include "platform/log/log.h"
 
 namespace client {
-
-namespace {
-
-constexpr int kCpSangamGame = 26;
-
-}  // namespace
 
 void MarketPickers::GetMarketIdCopy(const platform::ui::Label& Texts,
                                     PickerRowState& row,
@@ -35,7 +30,7 @@ void MarketPickers::Register(const platform::ui::Label& Texts,
                              int half,
                              PickerRowState& row,
                              ManageBettingPanel& betting_panel) {
-  const std::optional<int> id = GetMarketId::ReadId(Texts);
+  const std::optional<int> id = ReadWholeNumber(Texts.text());
   if (!id)
     return;
   betting_panel.AddMarketBetting(*id, half);
@@ -71,7 +66,7 @@ void MarketPickers::ShowSelection(platform::ui::Image& image,
 void MarketPickers::FinalBettArray(platform::ui::Label& Texts,
                                    AppContext& context,
                                    GetNumber& get_number) {
-  if (context.state.betting.ANkNUmber == kCpSangamGame) {
+  if (context.state.betting.ANkNUmber == game_code::kCpSangam) {
     UserDataManager::ErrorView(context, "can't deleted this", 1);
     return;
   }

@@ -14,8 +14,37 @@
 
 namespace client {
 
-inline constexpr int kFirstGameType = 1;
-inline constexpr int kLastGameType = 26;
+// The game type codes, named after their labels.
+namespace game_code {
+inline constexpr int kSingleAnk = 1;
+inline constexpr int kJodi = 2;
+inline constexpr int kSinglePana = 3;
+inline constexpr int kDoublePana = 4;
+inline constexpr int kTriplePana = 5;
+inline constexpr int kPanaFamily = 6;
+inline constexpr int kSpDpTp = 7;
+inline constexpr int kMeraPana = 8;
+inline constexpr int kCpDigitPanna = 9;
+inline constexpr int kSpDpTpMotor = 10;
+inline constexpr int kJodiGhara = 11;
+inline constexpr int kJodiFamily = 12;
+inline constexpr int kRedJodi = 13;
+inline constexpr int kDigitBaseJodi = 14;
+inline constexpr int kOddEven = 15;
+inline constexpr int kHalfSangamA = 16;
+inline constexpr int kHalfSangamB = 17;
+inline constexpr int kFullSangam = 18;
+inline constexpr int kSpDpTpCommon = 19;
+inline constexpr int kDpCommon = 20;
+inline constexpr int kAbr30 = 21;
+inline constexpr int kAbr90 = 22;
+inline constexpr int kRonly10 = 23;
+inline constexpr int kJpTolvarin = 24;
+inline constexpr int kVantrelo = 25;
+inline constexpr int kCpSangam = 26;
+inline constexpr int kFirst = kSingleAnk;
+inline constexpr int kLast = kCpSangam;
+}  // namespace game_code
 
 enum class EntryScreen {
   kGrid,        // one amount field per number of the table
@@ -62,10 +91,15 @@ struct GameType {
   // Captions of the two-way choice, for the games that show one.
   std::string_view choice1;
   std::string_view choice2;
+  // A motor game: its number is a set of distinct digits, 4 to 10 of them.
+  bool motor = false;
+  // Prompts of the two fields of the sangam inputs, for the games that show them.
+  std::string_view first_prompt;
+  std::string_view second_prompt;
 };
 
 // Every game type, in code order: entry k - 1 is code k.
-const std::array<GameType, 26>& GameCatalog();
+const std::array<GameType, game_code::kLast>& GameCatalog();
 
 // Null for a code outside 1 to 26.
 const GameType* FindGameType(int code);

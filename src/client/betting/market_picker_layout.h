@@ -1,8 +1,8 @@
 // The add-market panel of the main game: picker 1 (opened from the number grid) and picker
 // 2 (opened from the digit panel) with the drop-down part shown for the sangam games, and
-// the cancel and confirm buttons. A picker row holds, in text order, 0 position, 1 market
-// name, 2 market id, then its open-half button (child 3: picture and open time) and its
-// close-half button (child 4: picture and close time).
+// the cancel and confirm buttons. A picker row holds the texts of PickerRowText: position,
+// market name, market id, then its open-half button (picture and open time) and its
+// close-half button (picture and close time).
 //
 //   AddMarketWidgets add = BuildAddMarketPanel(frame.Panels);
 //   BindAddMarketRows(add, betting_panel, context.state);
@@ -10,10 +10,11 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "client/foundation/run_state.h"
-#include "client/markets/market_pickers.h"
+#include "client/betting/market_pickers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/node.h"
@@ -22,6 +23,11 @@
 namespace client {
 
 class ManageBettingPanel;
+
+// Positions of a picker row's text elements. The ghara picker's rows begin the same way.
+struct PickerRowText {
+  enum : std::size_t { kPosition, kMarketName, kMarketId, kOpenTime, kCloseTime, kCount };
+};
 
 struct AddMarketWidgets {
   platform::ui::Panel* addmarketPanel = nullptr;  // hidden at first

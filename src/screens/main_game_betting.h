@@ -8,31 +8,26 @@
 // Threads: UI thread only.
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "client/foundation/app_context.h"
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/node.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/screen.h"
 
 namespace client {
-
 class ManageBettingPanel;
+}  // namespace client
+
+namespace screens {
 
 struct MainGameBetting {
-  ManageBettingPanel* panel = nullptr;
-  // The betting panels with their places in the popup controller's list: the pickers and the
-  // preview above the entry panels they open from, so the back key closes them first.
-  struct Slot {
-    std::size_t index;
-    platform::ui::Panel* panel;
-  };
-  std::array<Slot, 4> slots{};
+  client::ManageBettingPanel* panel = nullptr;
+  // The pickers and the preview above the entry panels they open from, so the back key
+  // closes them first.
+  client::PanelSlots slots;
 };
 
 MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
-                                      AppContext& context,
+                                      client::AppContext& context,
                                       platform::ui::Node& panels);
 
-}  // namespace client
+}  // namespace screens

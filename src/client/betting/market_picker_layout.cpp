@@ -1,4 +1,4 @@
-#include "client/markets/market_picker_layout.h"
+#include "client/betting/market_picker_layout.h"
 
 #include <string>
 #include <utility>

@@ -1,0 +1,52 @@
+// The places of the Lobby's panels in the popup controller's list. The back key closes the
+// shown panel with the lowest place, so a panel opened from another sits below it; the home
+// panel at place kHome is never closed and asks to leave instead. Places without a panel on
+// the screen stay empty. Each feature says which places its panels fill as PanelSlots, and
+// the Lobby screen puts them in the list.
+//
+//   PanelSlots slots = {{panel_slot::kGameMenu, menu.SelectMakretType}};
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace platform::ui {
+class Panel;
+}
+
+namespace client {
+
+namespace panel_slot {
+
+inline constexpr std::size_t kExitPopup = 0;
+// Places 1 to 9 are kept for the betting panels opened from the game menu: the add-market
+// picker and the preview above the entry panels they open from, so the back key closes
+// them first.
+inline constexpr std::size_t kAddMarket = 1;
+inline constexpr std::size_t kBetPreview = 2;
+inline constexpr std::size_t kBettingGrid = 3;
+inline constexpr std::size_t kDigitPanel = 4;
+inline constexpr std::size_t kGameMenu = 10;
+inline constexpr std::size_t kChartList = 11;
+// After the panels its entries open, as it stays open (slid aside) behind them.
+inline constexpr std::size_t kSidePanel = 12;
+inline constexpr std::size_t kHome = 24;
+inline constexpr std::size_t kCount = 25;
+
+}  // namespace panel_slot
+
+struct PanelSlot {
+  std::size_t index = 0;  // a panel_slot place
+  platform::ui::Panel* panel = nullptr;
+};
+using PanelSlots = std::vector<PanelSlot>;
+
+// The popup controller's list: entry k is the panel of place k, null where none is.
+inline std::vector<platform::ui::Panel*> PanelsByPlace(const PanelSlots& slots) {
+  std::vector<platform::ui::Panel*> panels(panel_slot::kCount, nullptr);
+  for (const PanelSlot& slot : slots)
+    panels[slot.index] = slot.panel;
+  return panels;
+}
+
+}  // namespace client

@@ -1,0 +1,56 @@
+#include "screens/main_game_betting.h"
+
+#include "client/betting/betting_layout.h"
+#include "client/betting/digit_panel_layout.h"
+#include "client/betting/get_number.h"
+#include "client/betting/manage_betting_panel.h"
+#include "client/betting/market_picker_layout.h"
+#include "client/betting/market_pickers.h"
+#include "client/betting/show_market_betting_panel.h"
+
+namespace screens {
+
+MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
+                                      client::AppContext& context,
+                                      platform::ui::Node& panels) {
+  client::ManageBettingWidgets widgets;
+  widgets.grid = client::BuildBettingGridPanel(panels);
+  widgets.digits = client::BuildDigitPanel(panels);
+  widgets.preview = client::BuildBetPreviewPanel(panels);
+  const client::AddMarketWidgets add = client::BuildAddMarketPanel(panels);
+  widgets.addmarketPanel = add.addmarketPanel;
+  widgets.CancelAddMarket = add.CancelAddMarket;
+  widgets.SubmitAddMarket = add.SubmitAddMarket;
+
+  auto& betting_panel = screen.Attach<client::ManageBettingPanel>(context, widgets);
+  auto& get_number = screen.Attach<client::GetNumber>(context, widgets.digits);
+  auto& pickers = screen.Attach<client::ShowMarketBettingPanel>(
+      context,
+      client::MarketPickerWidgets{.MarketContainer1 = add.MarketContainer1,
+                                  .MarketContainer2 = add.MarketContainer2,
+                                  .HideDropDown = add.HideDropDown},
+      betting_panel);
+
+  client::BindAddMarketPanel(add);
+  client::BindAddMarketRows(add, betting_panel, context.state);
+  widgets.grid.ShowMarket1->clicked().Add([&pickers, add] {
+    pickers.ShowMarket1();
+    client::OpenAddMarketPicker(add, 1);
+  });
+  widgets.digits.ShowMarket2->clicked().Add([&pickers, add] {
+    pickers.ShowMarket2();
+    client::OpenAddMarketPicker(add, 2);
+  });
+  client::BindGeneratedRows(widgets.digits, [&context, &get_number](platform::ui::Label& position) {
+    client::MarketPickers::FinalBettArray(position, context, get_number);
+  });
+
+  using namespace client::panel_slot;
+  return {.panel = &betting_panel,
+          .slots = {{kAddMarket, add.addmarketPanel},
+                    {kBetPreview, widgets.preview.BetArrayPanel},
+                    {kBettingGrid, widgets.grid.BettingNumberPanel},
+                    {kDigitPanel, widgets.digits.BettingAnkPanel}}};
+}
+
+}  // namespace screens
