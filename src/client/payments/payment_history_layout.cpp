@@ -1,0 +1,72 @@
+#include "client/payments/payment_history_layout.h"
+
+#include <utility>
+
+#include "client/payments/payment_widgets.h"
+#include "platform/ui/layout_hints.h"
+#include "platform/ui/widget_builders.h"
+
+namespace client {
+
+namespace {
+
+using platform::ui::AddCaptionedButton;
+using platform::ui::AddStyledLabel;
+using platform::ui::Arrangement;
+using platform::ui::LayoutHints;
+using platform::ui::Node;
+using platform::ui::Panel;
+using platform::ui::Picture;
+using platform::ui::Styled;
+
+// A row card with its texts in a grid of `columns`, in text-element order.
+std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const char*> texts,
+                               int columns) {
+  auto row = std::make_unique<Panel>(std::move(name));
+  row->SetLayout(LayoutHints{
+      .arrangement = Arrangement::kGrid, .grid_columns = columns, .style_class = "row-card"});
+  for (const char* text : texts) AddStyledLabel(*row, text, "history-cell");
+  return row;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BuildDepositRow() {
+  return BuildRow("DespositePerfab", {"Type", "Amount", "State", "Time"}, 2);
+}
+
+std::unique_ptr<Node> BuildWithdrawalRow() {
+  return BuildRow("WithdrawlsPerfab", {"Type", "Amount", "Tax", "PaidAmount", "State", "Time"}, 2);
+}
+
+PaymentHistoryWidgets BuildPaymentHistoryList(Node& parent, PaymentHistoryList list) {
+  PaymentHistoryWidgets w;
+  const std::string& owner = list.owner;
+  Panel& pages = Styled(parent.Add<Panel>(owner + ".Pages"), "field-row", Arrangement::kRow);
+  w.BackPage = &AddCaptionedButton(pages, owner + ".BackPage", "Back", "secondary-button");
+  w.ShowPage = &AddStyledLabel(pages, owner + ".ShowPage", "page-number", "1/1");
+  w.NextPage = &AddCaptionedButton(pages, owner + ".NextPage", "Next", "secondary-button");
+  w.GetMarketId = &AddCaptionedButton(pages, owner + ".GetMarketId", "Reload", "secondary-button");
+
+  Panel& notice = Styled(parent.Add<Panel>(owner + ".Notice"), "empty-notice");
+  w.SHowErrorImage = &notice.Add<platform::ui::Image>(owner + ".SHowErrorImage");
+  w.SHowErrorImage->SetPicture(Picture::Named("empty"));
+  w.SHowErrorImage->SetLayout(
+      LayoutHints{.preferred_width = 64, .preferred_height = 64, .style_class = "icon"});
+  w.SHowErrorImage->SetActive(false);
+  w.SHowError = &AddStyledLabel(notice, owner + ".SHowError", "message");
+
+  w.container = &AddScrollingList(parent, std::move(list.container));
+  w.container->SetRowTemplate(std::move(list.row));
+  return w;
+}
+
+DepositHistoryWidgets BuildDepositHistoryPanel(Node& parent) {
+  DepositHistoryWidgets w;
+  w.DepositHistoryPanel = &AddPaymentCard(parent, "DepositHistoryPanel", "Deposit History");
+  w.list = BuildPaymentHistoryList(
+      *w.DepositHistoryPanel, {"DepositeHistory", "DespositeConatiner", BuildDepositRow});
+  return w;
+}
+
+}  // namespace client

@@ -1,0 +1,30 @@
+#include "client/payments/withdrawal_layout.h"
+
+#include "client/payments/payment_widgets.h"
+#include "platform/ui/widget_builders.h"
+
+namespace client {
+
+using platform::ui::AddCaptionedButton;
+using platform::ui::AddStyledLabel;
+using platform::ui::Panel;
+using platform::ui::Styled;
+
+WithdrawalWidgets BuildWithdrawalPanel(platform::ui::Node& parent) {
+  WithdrawalWidgets w;
+  Panel& card = AddPaymentCard(parent, "WithdrawalPanel", "Withdraw");
+  w.WithdrawalPanel = &card;
+  Panel& balance = Styled(card.Add<Panel>("WithdrawalBalance"), "wallet-box");
+  AddStyledLabel(balance, "WinWalletaddfundsPanelCaption", "wallet-caption", "Win wallet");
+  w.WinWalletaddfundsPanel =
+      &AddStyledLabel(balance, "WinWalletaddfundsPanel", "wallet-amount", "\u20b90");
+  w.WithdrawalAmount = &AddAmountField(card, "WithdrawalAmount", "Amount",
+                                       platform::ui::ContentType::kDecimalNumber);
+  w.GenrateRequest = &AddCaptionedButton(card, "GenrateRequest", "Withdraw");
+  AddStyledLabel(card, "WithdrawlsTitle", "panel-title", "Withdrawal History");
+  w.list = BuildPaymentHistoryList(
+      card, {"Withdrawlarecords", "WithdrawlsConatiner", BuildWithdrawalRow});
+  return w;
+}
+
+}  // namespace client
