@@ -11,6 +11,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/runtime/child_process.h"
+
 extern char** environ;
 
 namespace desktop {
@@ -19,27 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Waits for the child until `timeout`; true when it has been reaped.
-bool WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int* status = nullptr) {
-  const auto deadline = Clock::now() + timeout;
-  while (true) {
-    const pid_t done = ::waitpid(pid, status, WNOHANG);
-    if (done == pid || (done < 0 && errno == ECHILD)) return true;
-    if (Clock::now() >= deadline) return false;
-    // The child has no descriptor to poll on; a short nap between checks is the
-    // portable way to bound the wait.
-    ::usleep(10'000);
-  }
-}
-
-void Stop(pid_t pid, std::chrono::milliseconds timeout) {
-  ::kill(pid, SIGTERM);
-  if (!WaitForExit(pid, timeout)) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
-}
 
 // Reads up to the first '\n' before `deadline`. Nothing on timeout or end of output.
 std::optional<std::string> ReadFirstLine(int fd, Clock::time_point deadline) {
@@ -146,8 +127,8 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
     ::close(pipe_fds[0]);
     int status = 0;
     // Output that ended before the deadline means the server is exiting: reap it.
-    const bool exited = !line && Clock::now() < deadline && WaitForExit(pid, options.stop_timeout, &status);
-    if (!exited) Stop(pid, options.stop_timeout);
+    const bool exited = !line && Clock::now() < deadline && platform::WaitForChildExit(pid, options.stop_timeout, &status);
+    if (!exited) platform::StopChild(pid, options.stop_timeout);
     if (line) return "the demo server did not start: unexpected first line \"" + *line + "\"";
     if (exited) {
       return "the demo server exited (" +
@@ -178,7 +159,7 @@ DemoServer::DemoServer(pid_t pid, int stdout_fd, std::string api_url,
 
 DemoServer::~DemoServer() {
   if (g_server_pid == pid_) StopOnTermination(nullptr);
-  Stop(pid_, stop_timeout_);
+  platform::StopChild(pid_, stop_timeout_);
   // The drain ends when the server's output closes, which its exit guarantees.
 }
 

@@ -8,7 +8,8 @@
 //   if (!answer.ok()) co_return;  // failures are already in the log
 //
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
-// whole array; `Exchange<WholeObject<T>>` a reply that is one object, decoded directly. Build the values before the co_await: g++ 12 cannot compile a braced list
+// whole array; `Exchange<WholeObject<T>>` a reply that is one object, decoded directly.
+// Build the values before the co_await: g++ 12 cannot compile a braced list of values
 // inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.

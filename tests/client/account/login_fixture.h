@@ -18,12 +18,12 @@
 #include "client/foundation/store_keys.h"
 #include "platform/device/headless_push_messaging.h"
 #include "platform/log/log.h"
-#include "platform/log/memory_sink.h"
 #include "platform/runtime/date_time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/text_field.h"
 #include "tests/client/support/client_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace client {
 
@@ -56,9 +56,7 @@ class LoginHarness {
       if (w.LoginError != nullptr)
         error_at_lobby = w.LoginError->text();
     });
-    platform::Log::Instance().AddSink(log);
   }
-  ~LoginHarness() { platform::Log::Instance().RemoveSink(log); }
   LoginHarness(const LoginHarness&) = delete;
   LoginHarness& operator=(const LoginHarness&) = delete;
 
@@ -111,21 +109,9 @@ class LoginHarness {
   }
 
   // Whether some log line reads exactly `line`.
-  bool LoggedLine(std::string_view line) const {
-    for (const auto& logged : log->LinesSince(0)) {
-      if (logged.text == line)
-        return true;
-    }
-    return false;
-  }
+  bool LoggedLine(std::string_view line) const { return log.CountExactly(line) > 0; }
   // Whether some log line contains `text`.
-  bool Logged(std::string_view text) const {
-    for (const auto& line : log->LinesSince(0)) {
-      if (line.text.find(text) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
+  bool Logged(std::string_view text) const { return log.Contains(text); }
 
   // Before the screens, which end the controller that listens to it.
   platform::HeadlessPushMessaging push{platform::PushDependencyStatus::kAvailable,
@@ -136,7 +122,7 @@ class LoginHarness {
   Login* login = nullptr;
   std::string message_at_lobby;
   std::string error_at_lobby;
-  std::shared_ptr<platform::MemorySink> log = std::make_shared<platform::MemorySink>();
+  test_support::LogCapture log;
 };
 
 class LoginTest : public testing::Test, public LoginHarness {};

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/log/memory_sink.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
 #include "screens/lobby_screen.h"
 #include "tests/client/support/client_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace client {
 
@@ -35,13 +35,11 @@ struct MarketSpec {
 class LobbyFixture : public ClientFixture {
  public:
   LobbyFixture() {
-    platform::Log::Instance().AddSink(log_);
     screens.Register("Lobby", [this](platform::ui::Screen& screen) {
       screens::BuildLobbyScreen(screen, context);
     });
     screens.Register("Login", [](platform::ui::Screen&) {});
   }
-  ~LobbyFixture() { platform::Log::Instance().RemoveSink(log_); }
 
   void OpenLobby() { screens.Load("Lobby"); }
 
@@ -104,14 +102,10 @@ class LobbyFixture : public ClientFixture {
     return button != nullptr ? button->Press() : platform::ui::InputResult::kAccepted;
   }
 
-  int CountLogged(std::string_view text) const {
-    const auto lines = log_->LinesSince(0);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const auto& line) { return line.text == text; }));
-  }
+  int CountLogged(std::string_view text) const { return log_.CountExactly(text); }
 
  private:
-  std::shared_ptr<platform::MemorySink> log_ = std::make_shared<platform::MemorySink>();
+  test_support::LogCapture log_;
   platform::ui::Label missing_label_{"missing"};
 };
 

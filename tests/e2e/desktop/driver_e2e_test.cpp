@@ -14,6 +14,7 @@
 #include <string>
 
 #include "desktop/demo_server.h"
+#include "platform/runtime/child_process.h"
 
 extern char** environ;
 
@@ -85,15 +86,11 @@ class DriverProcess {
   }
   // The exit status once the program has ended by itself, within 10 s; -1 otherwise.
   int WaitForExit() {
-    for (int i = 0; i < 1000; ++i) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      usleep(10'000);
-    }
-    return -1;
+    int status = 0;
+    if (!platform::WaitForChildExit(pid_, std::chrono::seconds(10), &status))
+      return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& transcript() const { return transcript_; }
 

@@ -5,28 +5,21 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "client/account/login.h"
-#include "client/foundation/app_context.h"
-#include "client/foundation/run_state.h"
 #include "client/foundation/store_keys.h"
 #include "platform/device/local_push_messaging.h"
-#include "platform/log/log.h"
-#include "platform/log/memory_sink.h"
 #include "platform/net/curl_http_client.h"
-#include "platform/prefs/prefs.h"
-#include "platform/runtime/frame_loop.h"
-#include "platform/runtime/main_thread_dispatcher.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/runtime/system_clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/screen_host.h"
 #include "platform/ui/text_field.h"
-#include "screens/login_screen.h"
+#include "screens/client_app.h"
+#include "tests/e2e/support/live_exchange.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,40 +30,6 @@ constexpr char kDemoMobile[] = "9876543210";
 constexpr char kDemoPassword[] = "demo-pass-1";
 constexpr double kFrame = 0.05;
 
-// One run of the app as the program builds it: the store from its file, the real Login
-// screen, and an empty Lobby (what it shows belongs to other features).
-class AppRun {
- public:
-  AppRun(const std::string& api_url,
-         const std::filesystem::path& prefs_file,
-         platform::Clock& clock,
-         platform::HttpClient& http,
-         platform::PushMessaging& push)
-      : prefs_(prefs_file),
-        loop_(http),
-        host_(loop_),
-        context_{loop_, clock, prefs_, host_, ServiceUrls{api_url, api_url, "https://wa.me/"},
-                 state_} {
-    state_.push_messaging = &push;
-    host_.Register("Login", [this](platform::ui::Screen& screen) {
-      screens::BuildLoginScreen(screen, context_);
-    });
-    host_.Register("Lobby", [](platform::ui::Screen&) {});
-    host_.Load("Login");
-  }
-
-  platform::ui::ScreenHost& host() { return host_; }
-  platform::FrameLoop& loop() { return loop_; }
-  platform::Prefs& prefs() { return prefs_; }
-
- private:
-  platform::Prefs prefs_;
-  platform::FrameLoop loop_;
-  RunState state_;
-  platform::ui::ScreenHost host_;
-  AppContext context_;
-};
-
 class LoginServerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -78,19 +37,18 @@ class LoginServerTest : public testing::Test {
     server_ = test_support::ReferenceServer::Start({.demo = true, .demo_password = kDemoPassword},
                                                    &error);
     ASSERT_NE(server_, nullptr) << error;
-    platform::Log::Instance().AddSink(log_);
     Restart();
   }
-  void TearDown() override {
-    app_.reset();
-    platform::Log::Instance().RemoveSink(log_);
-  }
+  void TearDown() override { app_.reset(); }
 
   // Closes the app and starts it again on the same data folder.
   void Restart(std::string api_url = {}) {
     app_.reset();
-    app_ = std::make_unique<AppRun>(api_url.empty() ? server_->ApiUrl() : api_url,
-                                    dir_.FilePath("prefs.json"), clock_, http_, push_);
+    const std::string url = api_url.empty() ? server_->ApiUrl() : api_url;
+    app_ = std::make_unique<screens::ClientApp>(
+        ServiceUrls{url, url, "https://wa.me/"}, dir_.FilePath("prefs.json"), clock_, http_,
+        screens::DeviceServices{.push_messaging = &push_});
+    app_->Open();
   }
 
   void Frame() {
@@ -105,17 +63,7 @@ class LoginServerTest : public testing::Test {
   // Runs frames until `done`, waiting on real transfers and worker threads for at most
   // 20 real seconds; virtual time moves with the frames.
   bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      if (http_.HasPending())
-        http_.WaitForCompletion(std::chrono::milliseconds(20));
-      if (platform::MainThreadDispatcher::Instance().IsEmpty())
-        std::this_thread::yield();
-      Frame();
-    }
-    return true;
+    return RunFramesUntil(app_->loop(), http_, done, std::chrono::seconds(20), kFrame, &clock_);
   }
 
   template <typename T>
@@ -158,21 +106,15 @@ class LoginServerTest : public testing::Test {
     Type("LoginPanel/PasswordLogin", password);
     Tap("LoginPanel/LoginWithPassword");
   }
-  bool Logged(std::string_view text) const {
-    for (const auto& line : log_->LinesSince(0)) {
-      if (line.text.find(text) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
+  bool Logged(std::string_view text) const { return log_.Contains(text); }
 
   std::unique_ptr<test_support::ReferenceServer> server_;
   platform::TempDir dir_;
   platform::CurlHttpClient http_;
   platform::ManualClock clock_{platform::SystemClock().LocalNow()};
   platform::LocalPushMessaging push_{dir_.FilePath("push_token"), platform::PushMode::kLocal};
-  std::shared_ptr<platform::MemorySink> log_ = std::make_shared<platform::MemorySink>();
-  std::unique_ptr<AppRun> app_;
+  test_support::LogCapture log_;
+  std::unique_ptr<screens::ClientApp> app_;
 };
 
 // A new user registers with the code from the server's channel, signs out of the store,

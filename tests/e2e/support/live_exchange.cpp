@@ -1,20 +1,25 @@
 #include "tests/e2e/support/live_exchange.h"
 
 #include <optional>
+#include <thread>
 #include <utility>
 
+#include "platform/runtime/main_thread_dispatcher.h"
 #include "platform/runtime/send_awaiter.h"
 #include "platform/runtime/task_scope.h"
 
 namespace client {
 
 bool RunFramesUntil(platform::FrameLoop& loop, platform::CurlHttpClient& http,
-                    const std::function<bool()>& done, std::chrono::seconds bound) {
+                    const std::function<bool()>& done, std::chrono::seconds bound, double frame,
+                    platform::ManualClock* clock) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     http.WaitForCompletion(std::chrono::milliseconds(20));
-    loop.Tick(0.016);
+    if (platform::MainThreadDispatcher::Instance().IsEmpty()) std::this_thread::yield();
+    if (clock != nullptr) clock->Advance(frame);
+    loop.Tick(frame);
   }
   return true;
 }

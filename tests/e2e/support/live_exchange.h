@@ -14,14 +14,17 @@
 #include "client/foundation/exchange.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/runtime/manual_clock.h"
 
 namespace client {
 
-// Ticks frames of 16 ms until `done` holds, letting `http`'s transfers finish in real time;
-// false when `bound` of real time passed first.
+// Ticks frames of `frame` seconds until `done` holds, letting `http`'s transfers and the
+// worker threads that post to the main-thread queue finish in real time; false when
+// `bound` of real time passed first. With `clock`, the wall clock moves with the frames.
 bool RunFramesUntil(platform::FrameLoop& loop, platform::CurlHttpClient& http,
                     const std::function<bool()>& done,
-                    std::chrono::seconds bound = std::chrono::seconds(20));
+                    std::chrono::seconds bound = std::chrono::seconds(20), double frame = 0.016,
+                    platform::ManualClock* clock = nullptr);
 
 // Sends one request of `endpoint` built by `api` through `loop` and waits for its result; an
 // empty result (transfer not ok) when none came within the bound.

@@ -1,5 +1,7 @@
 #include "tests/support/server/reference_server.h"
 
+#include "platform/runtime/child_process.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -85,19 +87,9 @@ std::unique_ptr<ReferenceServer> ReferenceServer::Start(Options options, std::st
 
 ReferenceServer::~ReferenceServer() {
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
     // A server that ignores SIGTERM for 10 s is killed: a test must not hang on it.
-    for (int i = 0; i < 1000; ++i) {
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        break;
-      }
-      usleep(10'000);
-    }
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    platform::StopChild(pid_, std::chrono::seconds(10));
+    pid_ = -1;
   }
   if (reader_.joinable()) reader_.join();  // the pipe closes when the server is gone
   if (console_fd_ >= 0) close(console_fd_);
