@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <filesystem>
 #include <unistd.h>
@@ -76,6 +78,8 @@ void BM_DrawHundredRowHistoryPage(benchmark::State& state) {
       history.MarketShow(page.value().Depositehistory);
       renderer.Render(screens.current());
       benchmark::DoNotOptimize(renderer.Grab().constBits());
+      // The replaced rows' widgets go as they would at the end of a frame of the event loop.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (widgets.list.container->RowCount() != 100)
       state.SkipWithError("expected 100 rows");

@@ -19,10 +19,8 @@ DepositWidgets BuildDepositPanel(platform::ui::Node& parent) {
   DepositWidgets w;
   Panel& card = AddPaymentCard(parent, "DepositPanel", "Add Funds");
   w.DepositPanel = &card;
-  Panel& balance = Styled(card.Add<Panel>("DepositBalance"), "wallet-box");
-  AddStyledLabel(balance, "MainWalletaddfundsPanelCaption", "wallet-caption", "Deposit wallet");
   w.MainWalletaddfundsPanel =
-      &AddStyledLabel(balance, "MainWalletaddfundsPanel", "wallet-amount", "\u20b90");
+      &AddBalanceBox(card, "MainWalletaddfundsPanel", "Deposit wallet", "\u20b90");
 
   w.targetImage = &card.Add<platform::ui::Image>("targetImage");
   w.targetImage->SetPicture(Picture::Named(kQrPlaceholderPicture));

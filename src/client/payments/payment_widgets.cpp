@@ -37,6 +37,15 @@ platform::ui::TextField& AddAmountField(platform::ui::Node& parent,
   return field;
 }
 
+platform::ui::Label& AddBalanceBox(platform::ui::Node& parent,
+                                   const std::string& name,
+                                   std::string caption,
+                                   std::string amount) {
+  Panel& box = Styled(parent.Add<Panel>(name + "Box"), "wallet-box");
+  AddStyledLabel(box, name + "Caption", "wallet-caption", std::move(caption));
+  return AddStyledLabel(box, name, "wallet-amount", std::move(amount));
+}
+
 platform::ui::ListContainer& AddScrollingList(platform::ui::Node& parent, std::string name) {
   auto& scroll = Styled(parent.Add<platform::ui::ScrollView>(name + "Scroll"), "list-scroll");
   return Styled(scroll.Add<platform::ui::ListContainer>(std::move(name)), "list");

@@ -1,5 +1,5 @@
 // The building blocks the payment panels share: a card with its title and close button,
-// a captioned text field, and a scrolling list.
+// a captioned text field, a balance box and a scrolling list.
 //
 //   Panel& card = AddPaymentCard(parent, "DepositPanel", "Add Funds");
 //   TextField& amount = AddAmountField(card, "AmountInput", "Amount", ContentType::kDecimalNumber);
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/node.h"
 #include "platform/ui/panel.h"
@@ -28,6 +29,13 @@ platform::ui::TextField& AddAmountField(platform::ui::Node& parent,
                                         std::string name,
                                         std::string caption,
                                         platform::ui::ContentType type);
+
+// A balance in a box of its own: a caption ("<name>Caption") over the amount label `name`,
+// which the Lobby's user-data redraw fills.
+platform::ui::Label& AddBalanceBox(platform::ui::Node& parent,
+                                   const std::string& name,
+                                   std::string caption,
+                                   std::string amount);
 
 // A list inside a scroll view named `name` + "Scroll".
 platform::ui::ListContainer& AddScrollingList(platform::ui::Node& parent, std::string name);

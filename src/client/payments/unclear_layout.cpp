@@ -43,9 +43,7 @@ UnclearWidgets BuildUnclearWalletPanels(Node& parent) {
   UnclearWidgets w;
   Panel& card = AddPaymentCard(parent, "UnclearWalletPanel", "Unclear Wallet");
   w.UnclearWalletPanel = &card;
-  Panel& balance = Styled(card.Add<Panel>("UnclearBalance"), "wallet-box");
-  AddStyledLabel(balance, "TranUnclearWalletCaption", "wallet-caption", "Unclear wallet");
-  w.TranUnclearWallet = &AddStyledLabel(balance, "TranUnclearWallet", "wallet-amount", "0");
+  w.TranUnclearWallet = &AddBalanceBox(card, "TranUnclearWallet", "Unclear wallet", "0");
   w.TranstionInput = &AddAmountField(card, "TransferUnclear.TranstionInput", "Amount",
                                      platform::ui::ContentType::kIntegerNumber);
   w.RequestTransfer = &AddCaptionedButton(card, "RequestTransfer", "Transfer");

@@ -7,17 +7,13 @@ namespace client {
 
 using platform::ui::AddCaptionedButton;
 using platform::ui::AddStyledLabel;
-using platform::ui::Panel;
-using platform::ui::Styled;
 
 WithdrawalWidgets BuildWithdrawalPanel(platform::ui::Node& parent) {
   WithdrawalWidgets w;
-  Panel& card = AddPaymentCard(parent, "WithdrawalPanel", "Withdraw");
+  platform::ui::Panel& card = AddPaymentCard(parent, "WithdrawalPanel", "Withdraw");
   w.WithdrawalPanel = &card;
-  Panel& balance = Styled(card.Add<Panel>("WithdrawalBalance"), "wallet-box");
-  AddStyledLabel(balance, "WinWalletaddfundsPanelCaption", "wallet-caption", "Win wallet");
   w.WinWalletaddfundsPanel =
-      &AddStyledLabel(balance, "WinWalletaddfundsPanel", "wallet-amount", "\u20b90");
+      &AddBalanceBox(card, "WinWalletaddfundsPanel", "Win wallet", "\u20b90");
   w.WithdrawalAmount = &AddAmountField(card, "WithdrawalAmount", "Amount",
                                        platform::ui::ContentType::kDecimalNumber);
   w.GenrateRequest = &AddCaptionedButton(card, "GenrateRequest", "Withdraw");

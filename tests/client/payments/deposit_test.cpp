@@ -50,12 +50,7 @@ TEST_F(DepositTest, ChecksInOrderWithTheirTexts) {
       EXPECT_EQ(f.SentTo(kDeposit), 1u) << c.name;
       continue;
     }
-    EXPECT_EQ(f.SentTo(kDeposit), 0u) << c.name;
-    EXPECT_EQ(f.Banner(), c.banner) << c.name;
-    f.Advance(1.9);
-    EXPECT_TRUE(f.BannerShown()) << c.name;
-    f.Advance(0.2);
-    EXPECT_FALSE(f.BannerShown()) << c.name;
+    f.ExpectRefused(kDeposit, c.banner, c.name);
   }
 }
 

@@ -48,6 +48,16 @@ class PaymentsLobby : public LobbyFixture {
   std::string Banner() { return LabelAt("ErrorPanel/ErrorText").text(); }
   bool BannerShown() { return NodeAt("ErrorPanel").active(); }
 
+  // A local refusal: nothing sent to `endpoint`, and the banner shows `text` for 2 s.
+  void ExpectRefused(std::string_view endpoint, const std::string& text, const std::string& name) {
+    EXPECT_EQ(SentTo(endpoint), 0u) << name;
+    EXPECT_EQ(Banner(), text) << name;
+    Advance(1.9);
+    EXPECT_TRUE(BannerShown()) << name;
+    Advance(0.2);
+    EXPECT_FALSE(BannerShown()) << name;
+  }
+
   // The form of the last request to `endpoint`, as name=value pairs.
   std::vector<std::string> LastFields(std::string_view endpoint) const {
     std::vector<std::string> fields;

@@ -37,10 +37,7 @@ TEST(UnclearWalletTest, TransferChecksInOrderWithTheirTexts) {
           << c.name;
       continue;
     }
-    EXPECT_EQ(f.SentTo(kTransfer), 0u) << c.name;
-    EXPECT_EQ(f.Banner(), c.banner) << c.name;
-    f.Advance(2.1);
-    EXPECT_FALSE(f.BannerShown()) << c.name;
+    f.ExpectRefused(kTransfer, c.banner, c.name);
   }
 }
 

@@ -40,10 +40,7 @@ TEST(WithdrawalTest, ChecksInOrderWithTheirTexts) {
           << c.name;
       continue;
     }
-    EXPECT_EQ(f.SentTo(kWithdraw), 0u) << c.name;
-    EXPECT_EQ(f.Banner(), c.banner) << c.name;
-    f.Advance(2.1);
-    EXPECT_FALSE(f.BannerShown()) << c.name;
+    f.ExpectRefused(kWithdraw, c.banner, c.name);
   }
 }
 
