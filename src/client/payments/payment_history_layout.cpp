@@ -19,12 +19,13 @@ using platform::ui::Panel;
 using platform::ui::Picture;
 using platform::ui::Styled;
 
-// A row card with its texts in a grid of `columns`, in text-element order.
-std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const char*> texts,
-                               int columns) {
+constexpr int kRowColumns = 2;
+
+// A row card with its texts in a grid, in text-element order.
+std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const char*> texts) {
   auto row = std::make_unique<Panel>(std::move(name));
   row->SetLayout(LayoutHints{
-      .arrangement = Arrangement::kGrid, .grid_columns = columns, .style_class = "row-card"});
+      .arrangement = Arrangement::kGrid, .grid_columns = kRowColumns, .style_class = "row-card"});
   for (const char* text : texts) AddStyledLabel(*row, text, "history-cell");
   return row;
 }
@@ -32,11 +33,11 @@ std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const cha
 }  // namespace
 
 std::unique_ptr<Node> BuildDepositRow() {
-  return BuildRow("DespositePerfab", {"Type", "Amount", "State", "Time"}, 2);
+  return BuildRow("DespositePerfab", {"Type", "Amount", "State", "Time"});
 }
 
 std::unique_ptr<Node> BuildWithdrawalRow() {
-  return BuildRow("WithdrawlsPerfab", {"Type", "Amount", "Tax", "PaidAmount", "State", "Time"}, 2);
+  return BuildRow("WithdrawlsPerfab", {"Type", "Amount", "Tax", "PaidAmount", "State", "Time"});
 }
 
 PaymentHistoryWidgets BuildPaymentHistoryList(Node& parent, PaymentHistoryList list) {
@@ -56,6 +57,12 @@ PaymentHistoryWidgets BuildPaymentHistoryList(Node& parent, PaymentHistoryList l
   w.SHowErrorImage->SetActive(false);
   w.SHowError = &AddStyledLabel(notice, owner + ".SHowError", "message");
 
+  // The captions sit in the grid of the rows below them, outside the list.
+  Panel& captions = parent.Add<Panel>(owner + ".Captions");
+  captions.SetLayout(LayoutHints{
+      .arrangement = Arrangement::kGrid, .grid_columns = kRowColumns, .style_class = "row-card"});
+  for (std::string& caption : list.captions)
+    AddStyledLabel(captions, owner + ".Caption" + caption, "field-caption", std::move(caption));
   w.container = &AddScrollingList(parent, std::move(list.container));
   w.container->SetRowTemplate(std::move(list.row));
   return w;
@@ -65,7 +72,8 @@ DepositHistoryWidgets BuildDepositHistoryPanel(Node& parent) {
   DepositHistoryWidgets w;
   w.DepositHistoryPanel = &AddPaymentCard(parent, "DepositHistoryPanel", "Deposit History");
   w.list = BuildPaymentHistoryList(
-      *w.DepositHistoryPanel, {"DepositeHistory", "DespositeConatiner", BuildDepositRow});
+      *w.DepositHistoryPanel,
+      {"DepositeHistory", "DespositeConatiner", BuildDepositRow, {"Type", "Amount", "State", "Time"}});
   return w;
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -37,6 +38,7 @@ struct PaymentHistoryList {
   std::string owner;      // the controller's name, the prefix of the shared node names
   std::string container;  // the list's own name
   platform::ui::RowTemplate row;
+  std::vector<std::string> captions;  // over the rows' texts, in their order
 };
 
 struct PaymentHistoryWidgets {

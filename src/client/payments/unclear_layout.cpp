@@ -50,7 +50,7 @@ UnclearWidgets BuildUnclearWalletPanels(Node& parent) {
   AddStyledLabel(card, "UnclearMarketsTitle", "panel-title", "Markets");
   w.MarketContainer = &AddScrollingList(card, "UnclearHistroy.MarketContainer");
 
-  Panel& popup = Styled(parent.Add<Panel>("PanelOn"), "dialog");
+  Panel& popup = Styled(parent.Add<Panel>("PanelOn"), "card");
   w.PanelOn = &popup;
   Panel& title = Styled(popup.Add<Panel>("PanelOnTitleRow"), "title-row", Arrangement::kRow);
   AddStyledLabel(title, "PanelOnTitle", "panel-title", "Unclear Bets");

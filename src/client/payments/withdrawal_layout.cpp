@@ -19,7 +19,8 @@ WithdrawalWidgets BuildWithdrawalPanel(platform::ui::Node& parent) {
   w.GenrateRequest = &AddCaptionedButton(card, "GenrateRequest", "Withdraw");
   AddStyledLabel(card, "WithdrawlsTitle", "panel-title", "Withdrawal History");
   w.list = BuildPaymentHistoryList(
-      card, {"Withdrawlarecords", "WithdrawlsConatiner", BuildWithdrawalRow});
+      card, {"Withdrawlarecords", "WithdrawlsConatiner", BuildWithdrawalRow,
+             {"Type", "Amount", "Tax", "Paid", "State", "Time"}});
   return w;
 }
 
