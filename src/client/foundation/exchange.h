@@ -168,7 +168,8 @@ class ServerApi {
   // token field, which is filled from the stored "Token" (or from `token` when given, for a
   // screen that read the token once when it started). The values of the token field and of
   // the row's secret fields are registered with the log's redaction.
-  platform::HttpRequest Build(std::string_view name, std::vector<std::string> values,
+  platform::HttpRequest Build(std::string_view name,
+                              std::vector<std::string> values,
                               std::optional<std::string> token = std::nullopt) const;
 
   // Builds the request for `name` and returns the awaitable that sends it and concludes.
