@@ -5,12 +5,12 @@
 //   build/release/bench/payments/payments_history_draw_bench
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <filesystem>
-#include <unistd.h>
 
 #include "bench/payments/history_reply.h"
 #include "client/foundation/app_context.h"
@@ -42,7 +42,8 @@ QApplication& Qt() {
   static int argc = 1;
   static char name[] = "payments_history_draw_bench";
   static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
   return app;
 }

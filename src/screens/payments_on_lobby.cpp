@@ -30,9 +30,8 @@ PaymentsOnLobby AttachPayments(platform::ui::Screen& screen,
   screen.Attach<client::TransferUnclear>(context, unclear);
   auto& unclear_history = screen.Attach<client::UnclearHistroy>(context, unclear);
   client::BindUnclearMarketRows(unclear, [&unclear_history](const platform::ui::Label& id) {
-    client::GetMarketId::marketHistroy(id, [&unclear_history](int market) {
-      unclear_history.GetMarketId(market);
-    });
+    client::GetMarketId::marketHistroy(
+        id, [&unclear_history](int market) { unclear_history.GetMarketId(market); });
   });
 
   using namespace client::panel_slot;

@@ -29,7 +29,15 @@ struct MarketdataHistroy {
   std::string time;
   float winning = 0;
 };
-MATKA_JSON_FIELDS(MarketdataHistroy, status, marketname, amount, panna, number, numberstring,
-                  opneclose, time, winning)
+MATKA_JSON_FIELDS(MarketdataHistroy,
+                  status,
+                  marketname,
+                  amount,
+                  panna,
+                  number,
+                  numberstring,
+                  opneclose,
+                  time,
+                  winning)
 
 }  // namespace client

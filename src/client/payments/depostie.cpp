@@ -9,8 +9,8 @@
 #include "client/foundation/replies.h"
 #include "client/foundation/store_keys.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/payments/payment_answer.h"
 #include "client/payments/in_flight.h"
+#include "client/payments/payment_answer.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/utf8_characters.h"
 
@@ -53,9 +53,8 @@ void Depostie::RequestDeposite() {
 platform::Task Depostie::RequestDeposite(float amount, std::string text) {
   const InFlight mark(sending_);
   std::vector<std::string> values = {DecimalText(amount), std::move(text)};
-  const Exchanged<ChangePassResponse> answer =
-      co_await context_.api.Exchange<ChangePassResponse>(endpoint::kDepositRequest,
-                                                         std::move(values));
+  const Exchanged<ChangePassResponse> answer = co_await context_.api.Exchange<ChangePassResponse>(
+      endpoint::kDepositRequest, std::move(values));
   if (!answer.ok())
     co_return;
   ShowPaymentAnswer(context_, answer.reply.status, answer.reply.message);

@@ -26,7 +26,8 @@ std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const cha
   auto row = std::make_unique<Panel>(std::move(name));
   row->SetLayout(LayoutHints{
       .arrangement = Arrangement::kGrid, .grid_columns = kRowColumns, .style_class = "row-card"});
-  for (const char* text : texts) AddStyledLabel(*row, text, "history-cell");
+  for (const char* text : texts)
+    AddStyledLabel(*row, text, "history-cell");
   return row;
 }
 
@@ -71,9 +72,10 @@ PaymentHistoryWidgets BuildPaymentHistoryList(Node& parent, PaymentHistoryList l
 DepositHistoryWidgets BuildDepositHistoryPanel(Node& parent) {
   DepositHistoryWidgets w;
   w.DepositHistoryPanel = &AddPaymentCard(parent, "DepositHistoryPanel", "Deposit History");
-  w.list = BuildPaymentHistoryList(
-      *w.DepositHistoryPanel,
-      {"DepositeHistory", "DespositeConatiner", BuildDepositRow, {"Type", "Amount", "State", "Time"}});
+  w.list = BuildPaymentHistoryList(*w.DepositHistoryPanel, {"DepositeHistory",
+                                                            "DespositeConatiner",
+                                                            BuildDepositRow,
+                                                            {"Type", "Amount", "State", "Time"}});
   return w;
 }
 

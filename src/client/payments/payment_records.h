@@ -12,7 +12,7 @@ namespace client {
 
 // Element of the "qrcode.php" reply.
 struct QRCode {
-  int status = 0;  // not read
+  int status = 0;      // not read
   std::string UPID;    // the UPI id to pay to
   std::string QRcode;  // path of the QR picture under the image base address
   std::string message;
@@ -23,15 +23,14 @@ MATKA_JSON_FIELDS(QRCode, status, UPID, QRcode, message)
 struct Depositehistory {
   int status = 0;  // read in the first record only: 1 means the list is to be shown
   float Amount = 0;
-  std::string Type;  // shown as it comes
+  std::string Type;    // shown as it comes
   int passyafall = 0;  // the request's state; see RequestState
   std::string Time;    // shown as it comes
   float tax = 0;
   float paidamount = 0;
   std::string message;
 };
-MATKA_JSON_FIELDS(Depositehistory, status, Amount, Type, passyafall, Time, tax, paidamount,
-                  message)
+MATKA_JSON_FIELDS(Depositehistory, status, Amount, Type, passyafall, Time, tax, paidamount, message)
 
 // One page of a payment history.
 struct DepositeResponse {

@@ -46,8 +46,7 @@ platform::Task TransferUnclear::AllAPi(int amount) {
   const InFlight mark(sending_);
   std::vector<std::string> values = {std::to_string(amount)};
   const Exchanged<AllResonseData> answer =
-      co_await context_.api.Exchange<AllResonseData>(endpoint::kTransferRequest,
-                                                     std::move(values));
+      co_await context_.api.Exchange<AllResonseData>(endpoint::kTransferRequest, std::move(values));
   if (!answer.ok())
     co_return;
   if (answer.reply.status == 1) {

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::string> GameLabels() {
   std::vector<std::string> labels;
-  for (const GameType& game : GameCatalog()) labels.emplace_back(game.label);
+  for (const GameType& game : GameCatalog())
+    labels.emplace_back(game.label);
   return labels;
 }
 

@@ -18,9 +18,10 @@ WithdrawalWidgets BuildWithdrawalPanel(platform::ui::Node& parent) {
                                        platform::ui::ContentType::kDecimalNumber);
   w.GenrateRequest = &AddCaptionedButton(card, "GenrateRequest", "Withdraw");
   AddStyledLabel(card, "WithdrawlsTitle", "panel-title", "Withdrawal History");
-  w.list = BuildPaymentHistoryList(
-      card, {"Withdrawlarecords", "WithdrawlsConatiner", BuildWithdrawalRow,
-             {"Type", "Amount", "Tax", "Paid", "State", "Time"}});
+  w.list = BuildPaymentHistoryList(card, {"Withdrawlarecords",
+                                          "WithdrawlsConatiner",
+                                          BuildWithdrawalRow,
+                                          {"Type", "Amount", "Tax", "Paid", "State", "Time"}});
   return w;
 }
 

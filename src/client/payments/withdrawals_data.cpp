@@ -47,9 +47,8 @@ void WithDrawalsData::GenrateRequest() {
 platform::Task WithDrawalsData::WithdrawalRequest(float amount) {
   const InFlight mark(sending_);
   std::vector<std::string> values = {DecimalText(amount), "1"};
-  const Exchanged<ChangePassResponse> answer =
-      co_await context_.api.Exchange<ChangePassResponse>(endpoint::kWithdrawRequest,
-                                                         std::move(values));
+  const Exchanged<ChangePassResponse> answer = co_await context_.api.Exchange<ChangePassResponse>(
+      endpoint::kWithdrawRequest, std::move(values));
   if (!answer.ok())
     co_return;
   if (answer.reply.status == 1)

@@ -64,9 +64,8 @@ TEST_F(DepositTest, SendsOnceInFlightAndShowsTheAnswer) {
   f_.Tap("RequestDeposite");
   f_.Tap("RequestDeposite");
   ASSERT_EQ(f_.SentTo(kDeposit), 1u);
-  EXPECT_EQ(f_.LastFields(kDeposit), (std::vector<std::string>{
-                                         "verToken=token-1", "amount=12.5",
-                                         "Trastiposn=UTR123456789"}));
+  EXPECT_EQ(f_.LastFields(kDeposit), (std::vector<std::string>{"verToken=token-1", "amount=12.5",
+                                                               "Trastiposn=UTR123456789"}));
   f_.Answer(kDeposit, R"([{"status":1,"winamount":0,"message":"Deposit request submitted"}])");
   EXPECT_EQ(f_.Banner(), "Deposit request submitted");
   EXPECT_EQ(f_.state.wallet.GetDepositWallet(), 40);

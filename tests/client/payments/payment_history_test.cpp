@@ -39,7 +39,8 @@ TEST_F(PaymentHistoryTest, RowsShowStateLabelsInTheirColours) {
                 {3, "Reject", kRed},
                 {9, "Unknown", {kGrey, kGrey, kGrey, 1}}};
   std::vector<HistoryRecord> records;
-  for (const auto& state : states) records.push_back({.passyafall = state.passyafall});
+  for (const auto& state : states)
+    records.push_back({.passyafall = state.passyafall});
   records[3] = {.passyafall = 3, .amount = 250, .tax = 25, .paid = 225, .type = "Bank"};
 
   f_.OpenFromMenu("OpenDepositHistory");
@@ -58,9 +59,9 @@ TEST_F(PaymentHistoryTest, RowsShowStateLabelsInTheirColours) {
   }
   EXPECT_EQ(RowTexts("DespositeConatiner", 3),
             (std::vector<std::string>{"Bank", "250", "Reject", "2026-05-01 10:00:00"}));
-  EXPECT_EQ(RowTexts("WithdrawlsConatiner", 3),
-            (std::vector<std::string>{"Bank", "250", "25", "225", "Reject",
-                                      "2026-05-01 10:00:00"}));
+  EXPECT_EQ(
+      RowTexts("WithdrawlsConatiner", 3),
+      (std::vector<std::string>{"Bank", "250", "25", "225", "Reject", "2026-05-01 10:00:00"}));
 }
 
 // The page line starts at 1/1 with nothing loaded; next and back stop at both ends; a reply

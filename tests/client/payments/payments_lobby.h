@@ -64,24 +64,26 @@ class PaymentsLobby : public LobbyFixture {
     for (auto it = http.sent().rbegin(); it != http.sent().rend(); ++it) {
       if (!it->request.url.ends_with(endpoint))
         continue;
-      for (const auto& field : it->request.fields) fields.push_back(field.name + "=" + field.value);
+      for (const auto& field : it->request.fields)
+        fields.push_back(field.name + "=" + field.value);
       break;
     }
     return fields;
   }
 
-  static std::string HistoryPage(const std::vector<HistoryRecord>& records, int total_pages,
+  static std::string HistoryPage(const std::vector<HistoryRecord>& records,
+                                 int total_pages,
                                  int first_status = 1) {
     std::string body = R"({"Depositehistory":[)";
     for (std::size_t i = 0; i < records.size(); ++i) {
       const HistoryRecord& r = records[i];
       if (i > 0)
         body += ",";
-      body += R"({"status":)" + std::to_string(i == 0 ? first_status : 1) +
-              R"(,"Amount":)" + std::to_string(r.amount) + R"(,"Type":")" + r.type +
-              R"(","passyafall":)" + std::to_string(r.passyafall) + R"(,"Time":")" + r.time +
-              R"(","tax":)" + std::to_string(r.tax) + R"(,"paidamount":)" +
-              std::to_string(r.paid) + R"(,"message":""})";
+      body += R"({"status":)" + std::to_string(i == 0 ? first_status : 1) + R"(,"Amount":)" +
+              std::to_string(r.amount) + R"(,"Type":")" + r.type + R"(","passyafall":)" +
+              std::to_string(r.passyafall) + R"(,"Time":")" + r.time + R"(","tax":)" +
+              std::to_string(r.tax) + R"(,"paidamount":)" + std::to_string(r.paid) +
+              R"(,"message":""})";
     }
     return body + R"(],"pagination":{"current_page":1,"total_pages":)" +
            std::to_string(total_pages) + R"(,"total_records":9}})";

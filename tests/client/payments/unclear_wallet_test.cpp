@@ -52,8 +52,9 @@ TEST(UnclearWalletTest, AcceptedTransferTakesBothBalances) {
   f.Tap("RequestTransfer");
   f.Tap("RequestTransfer");
   EXPECT_EQ(f.SentTo(kTransfer), 1u);
-  f.Answer(kTransfer,
-           R"([{"status":1,"UnclearWallet":0,"winamoiunt":250,"wallet":9,"message":"Transfer successful"}])");
+  f.Answer(
+      kTransfer,
+      R"([{"status":1,"UnclearWallet":0,"winamoiunt":250,"wallet":9,"message":"Transfer successful"}])");
   EXPECT_EQ(f.state.wallet.GetUnclearWallet(), 0);
   EXPECT_EQ(f.state.wallet.GetWinWallet(), 250);
   EXPECT_EQ(f.state.wallet.GetDepositWallet(), 70);
@@ -68,31 +69,37 @@ TEST(UnclearWalletTest, AcceptedTransferTakesBothBalances) {
 TEST(UnclearWalletTest, MarketRowOpensItsLinesInThePopup) {
   PaymentsLobby f;
   f.Answer("market.php", LobbyFixture::Markets({{1, "Kalyan", "11:00", "12:00"},
-                                               {3, "Time Bazar", "13:00", "14:00"}}));
+                                                {3, "Time Bazar", "13:00", "14:00"}}));
   f.OpenFromMenu("OpenUnclearWallet");
-  auto& markets = static_cast<platform::ui::ListContainer&>(f.NodeAt("UnclearHistroy.MarketContainer"));
+  auto& markets =
+      static_cast<platform::ui::ListContainer&>(f.NodeAt("UnclearHistroy.MarketContainer"));
   ASSERT_EQ(markets.RowCount(), 2u);
   EXPECT_EQ(markets.Row(1)->TextElements()[0]->text(), "Time Bazar");
   ASSERT_EQ(markets.Row(1)->FindAs<platform::ui::Button>("marketHistroy")->Press(),
             platform::ui::InputResult::kAccepted);
   EXPECT_TRUE(f.NodeAt("PanelOn").active());
   EXPECT_EQ(f.LastFields(kLines), (std::vector<std::string>{"verToken=token-1", "market=3"}));
-  f.Answer(kLines, R"([{"status":1,"message":"","amount":20,"panna":11,"opneclose":2,"numberstring":"05"},
+  f.Answer(kLines,
+           R"([{"status":1,"message":"","amount":20,"panna":11,"opneclose":2,"numberstring":"05"},
       {"status":1,"amount":12.5,"panna":3,"opneclose":1,"numberstring":"127"},
       {"status":1,"amount":5,"panna":40,"opneclose":1,"numberstring":"9"}])");
   auto& lines = static_cast<platform::ui::ListContainer&>(f.NodeAt("UnclearHistroyConatiner"));
   ASSERT_EQ(lines.RowCount(), 3u);
   const auto row = [&](std::size_t k) {
     std::vector<std::string> texts;
-    for (auto* label : lines.Row(k)->TextElements()) texts.push_back(label->text());
+    for (auto* label : lines.Row(k)->TextElements())
+      texts.push_back(label->text());
     return texts;
   };
   EXPECT_EQ(row(0), (std::vector<std::string>{"20", "Jodi Ghara", "Close", "05"}));
   EXPECT_EQ(row(1), (std::vector<std::string>{"12.5", "Single Pana", "Open", "127"}));
   EXPECT_EQ(row(2)[1], "40");
-  EXPECT_EQ(f.CountLogged(R"([{"status":1,"message":"","amount":20,"panna":11,"opneclose":2,"numberstring":"05"},
+  EXPECT_EQ(
+      f.CountLogged(
+          R"([{"status":1,"message":"","amount":20,"panna":11,"opneclose":2,"numberstring":"05"},
       {"status":1,"amount":12.5,"panna":3,"opneclose":1,"numberstring":"127"},
-      {"status":1,"amount":5,"panna":40,"opneclose":1,"numberstring":"9"}])"), 1);
+      {"status":1,"amount":5,"panna":40,"opneclose":1,"numberstring":"9"}])"),
+      1);
 
   markets.Row(0)->FindAs<platform::ui::Button>("marketHistroy")->Press();
   f.Answer(kLines, R"([{"status":0,"message":"No bets found"}])");

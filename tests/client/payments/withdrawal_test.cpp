@@ -35,8 +35,8 @@ TEST(WithdrawalTest, ChecksInOrderWithTheirTexts) {
     f.Tap("GenrateRequest");
     if (*c.banner == '\0') {
       EXPECT_EQ(f.LastFields(kWithdraw),
-                (std::vector<std::string>{"verToken=token-1",
-                                          std::string("WithAMount=") + c.amount, "type=1"}))
+                (std::vector<std::string>{"verToken=token-1", std::string("WithAMount=") + c.amount,
+                                          "type=1"}))
           << c.name;
       continue;
     }

@@ -72,13 +72,14 @@ class PaymentsServerTest : public ::testing::Test {
   }
 
   std::string Exchange(std::string_view name, std::vector<std::string> values) {
-    return ExchangeOnce(loop_, http_, ServerApi(server_->ApiUrl(), prefs_), name,
-                        std::move(values))
+    return ExchangeOnce(loop_, http_, ServerApi(server_->ApiUrl(), prefs_), name, std::move(values))
         .body;
   }
 
   bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, http_, done); }
-  bool Settle() { return RunUntil([&] { return !loop_.http().HasPending(); }); }
+  bool Settle() {
+    return RunUntil([&] { return !loop_.http().HasPending(); });
+  }
 
   template <typename T>
   T* At(std::string_view path) {
@@ -179,10 +180,11 @@ TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
 // A withdrawal the operator rejects and one it approves with a tax: the history shows both
 // with their amounts, the tax and what was paid; the rejected amount is back in winnings.
 TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
-  ASSERT_EQ(server_->Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet",
-                            "winnings"})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      server_
+          ->Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet", "winnings"})
+          .exit_code,
+      0);
   SignInAndOpenLobby();
   ASSERT_EQ(state_.wallet.GetWinWallet(), 1500);
   OpenFromMenu("OpenWithdrawalPanel");
@@ -192,13 +194,14 @@ TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
   EXPECT_EQ(Text("WinWalletaddfundsPanel"), "\u20b9900");
   Put("WithdrawalAmount", "700");
   EXPECT_EQ(PressAndReadBanner("GenrateRequest"), "Withdrawal request submitted");
-  ASSERT_EQ(server_->Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")})
-                .exit_code,
-            0);
-  ASSERT_EQ(server_->Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "),
-                            "--tax", "70"})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      server_->Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")}).exit_code,
+      0);
+  ASSERT_EQ(
+      server_
+          ->Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "), "--tax", "70"})
+          .exit_code,
+      0);
 
   Tap("Withdrawlarecords.GetMarketId");
   ASSERT_TRUE(Settle());
@@ -215,10 +218,10 @@ TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
 // A transfer out of the unclear wallet takes both balances from the server; a market's
 // row opens the user's unsettled lines on it, labelled by game type and half.
 TEST_F(PaymentsServerTest, UnclearTransferAndOneMarketsLines) {
-  ASSERT_EQ(server_->Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet",
-                            "unclear"})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      server_->Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet", "unclear"})
+          .exit_code,
+      0);
   SignInAndOpenLobby();
   // A market whose open half still takes bets this morning.
   int market = 0;
@@ -228,10 +231,10 @@ TEST_F(PaymentsServerTest, UnclearTransferAndOneMarketsLines) {
       market = m.id;
   }
   ASSERT_NE(market, 0) << state_.MarketsData;
-  const std::string bet = Exchange(
-      endpoint::kBetPlace,
-      {"0", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})",
-       std::to_string(market) + "1", std::to_string(market), "30", "3", "1"});
+  const std::string bet =
+      Exchange(endpoint::kBetPlace,
+               {"0", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})",
+                std::to_string(market) + "1", std::to_string(market), "30", "3", "1"});
   ASSERT_EQ(JsonHelper::FromJson<ChangePassResponse>(bet).at(0).status, 1) << bet;
   const float winnings = state_.wallet.GetWinWallet();
 
