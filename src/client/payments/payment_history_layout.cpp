@@ -34,11 +34,13 @@ std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const cha
 }  // namespace
 
 std::unique_ptr<Node> BuildDepositRow() {
-  return BuildRow("DespositePerfab", {"Type", "Amount", "State", "Time"});
+  return BuildRow("DespositePerfab",
+                  {"RequestType", "RequestAmount", "RequestState", "RequestTime"});
 }
 
 std::unique_ptr<Node> BuildWithdrawalRow() {
-  return BuildRow("WithdrawlsPerfab", {"Type", "Amount", "Tax", "PaidAmount", "State", "Time"});
+  return BuildRow("WithdrawlsPerfab", {"RequestType", "RequestAmount", "RequestTax", "RequestPaid",
+                                       "RequestState", "RequestTime"});
 }
 
 PaymentHistoryWidgets BuildPaymentHistoryList(Node& parent, PaymentHistoryList list) {
