@@ -15,6 +15,7 @@ ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::pat
   state_.url_opener = devices.url_opener;
   state_.push_messaging = devices.push_messaging;
   state_.notification_permission = devices.notification_permission;
+  state_.clipboard = devices.clipboard;
   screens::RegisterScreens(host_, context_);
 }
 

@@ -27,6 +27,7 @@ struct DeviceServices {
   platform::UrlOpener* url_opener = nullptr;
   platform::PushMessaging* push_messaging = nullptr;
   platform::NotificationPermission* notification_permission = nullptr;
+  platform::Clipboard* clipboard = nullptr;
 };
 
 class ClientApp {

@@ -22,6 +22,7 @@
 #include "client/presentation/scroller.h"
 #include "platform/ui/screen.h"
 #include "screens/main_game_betting.h"
+#include "screens/payments_on_lobby.h"
 
 namespace screens {
 
@@ -49,10 +50,18 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
-  Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
-  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
+  const MainGameBetting main_game =
+      AttachMainGameBetting(screen, context, *frame.Panels);
+  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
 
-  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
+  // The side menu's entries that open a panel, in the order listed; Logout comes last.
+  std::vector<SideMenuTarget> side_menu = {
+      {"OpenChartList", "Charts", lists.ChartListPanel, nullptr}};
+  side_menu.insert(side_menu.end(), payments.menu.begin(), payments.menu.end());
+  std::vector<Button*> side_entries;
+  for (const SideMenuTarget& target : side_menu)
+    side_entries.push_back(&AddSideMenuEntry(*frame.SideMenu, target.name, target.caption));
+  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -102,7 +111,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots,
+        payments.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -116,8 +126,13 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   side_motion.animationDuration = 0.25f;
   Panel* side = frame.SidePanel;
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
-  Panel* charts = lists.ChartListPanel;
-  open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
+  for (std::size_t k = 0; k < side_menu.size(); ++k) {
+    side_entries[k]->clicked().Add([&popups, target = side_menu[k]] {
+      popups.ModelOpenSilder(*target.panel);
+      if (target.opened)
+        target.opened();
+    });
+  }
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();

@@ -28,8 +28,15 @@ inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
 inline constexpr std::size_t kGameMenu = 10;
 inline constexpr std::size_t kChartList = 11;
+// The payment panels, opened from the side menu; the unclear wallet's popup above the
+// panel it opens from.
+inline constexpr std::size_t kUnclearHistoryPopup = 13;
+inline constexpr std::size_t kDeposit = 14;
+inline constexpr std::size_t kDepositHistory = 15;
+inline constexpr std::size_t kWithdrawal = 16;
+inline constexpr std::size_t kUnclearWallet = 17;
 // After the panels its entries open, as it stays open (slid aside) behind them.
-inline constexpr std::size_t kSidePanel = 12;
+inline constexpr std::size_t kSidePanel = 23;
 inline constexpr std::size_t kHome = 24;
 inline constexpr std::size_t kCount = 25;
 

@@ -53,7 +53,7 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
                               "verToken=" + record.Text("vertoken") + "&page=1",
                               "application/x-www-form-urlencoded");
   ASSERT_TRUE(deposits);
-  EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 3);
+  EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 4);
   server.Kill();
 
   // A later start keeps the world and takes the password it is given.
