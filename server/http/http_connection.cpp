@@ -1,7 +1,10 @@
 #include "server/http/http_connection.h"
 
+#include <sys/socket.h>
+
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
@@ -34,6 +37,7 @@ constexpr size_t kIdleBufferBytes = 4 * 1024;
 constexpr size_t kLingerBytes = 1024 * 1024;
 constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr auto kTlsShutdownTime = std::chrono::seconds(1);
+constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
 auto Redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -57,11 +61,38 @@ asio::awaitable<bool> AwaitNextRequest(Stream& stream, beast::flat_buffer& buffe
   co_return true;
 }
 
+// An answer as the bytes of an HTTP/1.x response.
+std::string ResponseBytes(HttpAnswer& answer, unsigned version, bool keep_alive) {
+  std::string bytes = version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+  bytes += std::to_string(answer.status);
+  bytes += ' ';
+  bytes += http::obsolete_reason(static_cast<http::status>(answer.status));
+  bytes += "\r\nContent-Type: ";
+  bytes += answer.content_type;
+  bytes += "\r\nContent-Length: ";
+  bytes += std::to_string(answer.body.size());
+  if (version == 10 && keep_alive) bytes += "\r\nConnection: keep-alive";
+  if (version != 10 && !keep_alive) bytes += "\r\nConnection: close";
+  bytes += "\r\n\r\n";
+  bytes += answer.body;
+  return bytes;
+}
+
+// A response, and how much of it the worker has already sent.
+struct Response {
+  std::string bytes;
+  size_t sent = 0;
+};
+
 // Makes the answer on a worker and writes its access line there too, since writing a
-// line may block.
-asio::awaitable<HttpAnswer> AnswerOnWorker(ConnectionServices services,
-                                           const http::request<http::string_body>& request,
-                                           bool too_large, const std::string& client) {
+// line may block; the line is written before the response is sent. On a plain connection the worker also sends the response if the
+// socket takes it at once, so the client need not wait for an I/O thread to wake; the
+// socket is the worker's alone meanwhile, since the connection's coroutine waits for
+// the job and no operation of its own is pending.
+asio::awaitable<Response> AnswerOnWorker(ConnectionServices services,
+                                         const http::request<http::string_body>& request,
+                                         bool too_large, bool keep_alive, const std::string& client,
+                                         int plain_socket) {
   co_return co_await services.workers.Run([&] {
     auto start = Clock::now();
     std::string_view target = request.target();
@@ -82,7 +113,13 @@ asio::awaitable<HttpAnswer> AnswerOnWorker(ConnectionServices services,
           .bytes_out = answer.body.size(),
       }));
     }
-    return answer;
+    Response response{ResponseBytes(answer, request.version() == 10 ? 10 : 11, keep_alive)};
+    if (plain_socket >= 0) {
+      ssize_t sent = ::send(plain_socket, response.bytes.data(), response.bytes.size(),
+                            MSG_DONTWAIT | MSG_NOSIGNAL);
+      response.sent = sent > 0 ? static_cast<size_t>(sent) : 0;
+    }
+    return response;
   });
 }
 
@@ -114,8 +151,7 @@ asio::awaitable<void> Exchange(Stream& stream, const std::string& client,
     co_await http::async_read_header(stream, buffer, parser, Redirect(error));
     if (!error && Expects100Continue(parser.get())) {
       // libcurl waits a second for this before sending a larger body.
-      http::response<http::empty_body> go_on{http::status::continue_, parser.get().version()};
-      co_await http::async_write(stream, go_on, Redirect(error));
+      co_await asio::async_write(stream, asio::buffer(std::string_view(kContinue)), Redirect(error));
     }
     if (!error && !parser.is_done()) co_await http::async_read(stream, buffer, parser, Redirect(error));
     bool too_large = error == http::error::body_limit || error == http::error::header_limit;
@@ -123,17 +159,18 @@ asio::awaitable<void> Exchange(Stream& stream, const std::string& client,
     if (error && !too_large) co_return;
 
     const http::request<http::string_body>& request = parser.get();
-    HttpAnswer answer = co_await AnswerOnWorker(services, request, too_large, client);
-    http::response<http::string_body> response{static_cast<http::status>(answer.status),
-                                               request.version() == 0 ? 11 : request.version()};
-    response.set(http::field::content_type, answer.content_type);
-    response.body() = std::move(answer.body);
     bool keep_alive = !too_large && request.keep_alive();
-    response.keep_alive(keep_alive);
-    response.prepare_payload();
-    tcp.expires_after(services.limits.request_deadline);
-    co_await http::async_write(stream, response, Redirect(error));
-    if (error) co_return;
+    int plain_socket = -1;
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) plain_socket = tcp.socket().native_handle();
+    Response response =
+        co_await AnswerOnWorker(services, request, too_large, keep_alive, client, plain_socket);
+    if (response.sent < response.bytes.size()) {
+      tcp.expires_after(services.limits.request_deadline);
+      co_await asio::async_write(stream, asio::buffer(response.bytes.data() + response.sent,
+                                                      response.bytes.size() - response.sent),
+                                 Redirect(error));
+      if (error) co_return;
+    }
     if (too_large) {
       if constexpr (std::is_same_v<Stream, beast::tcp_stream>) co_await Linger(stream);
       co_return;

@@ -56,13 +56,15 @@ TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
            R"(matka_bets_refused_total{reason="Insufficient balance"} 2)",
            R"(matka_bets_refused_total{reason="amount is not a valid number"} 1)",
            R"(matka_worker_pool_threads 32)",
-           // The scrape itself is the one request running.
-           R"(matka_worker_pool_busy 1)",
-           R"(matka_worker_pool_queued 0)",
        }) {
     EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
   }
-  EXPECT_EQ(text.find("\nmatka_http_open_connections 0\n"), std::string::npos) << text;
+  // The scrape itself is running and its connection open; the worker of the request
+  // before may still be finishing after its reply went out.
+  EXPECT_GE(testing::MetricSample(text, "matka_worker_pool_busy"), 1);
+  EXPECT_LE(testing::MetricSample(text, "matka_worker_pool_busy"), 2);
+  EXPECT_GE(testing::MetricSample(text, "matka_worker_pool_queued"), 0);
+  EXPECT_GE(testing::MetricSample(text, "matka_http_open_connections"), 1);
   // Every line is a comment or a sample in the text format.
   std::regex sample(R"(^[a-z_]+(\{([a-z_]+="([^"\\]|\\.)*",?)+\})? [0-9.e+-]+$)");
   std::istringstream lines(text);

@@ -1,5 +1,7 @@
 #include "tests/server/http/probe_endpoints.h"
 
+#include <cstdlib>
+
 namespace server::testing {
 
 void RegisterProbes(Router& router, const ServerEnvironment&) {
@@ -30,6 +32,12 @@ std::string PostRequest(const std::string& path, const std::string& body,
   return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra_headers +
          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
          std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+long MetricSample(const std::string& metrics, const std::string& name) {
+  const std::string line = "\n" + name + " ";
+  size_t at = metrics.find(line);
+  return at == std::string::npos ? -1 : std::atol(metrics.c_str() + at + line.size());
 }
 
 }  // namespace server::testing

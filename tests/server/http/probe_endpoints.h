@@ -24,4 +24,7 @@ void RegisterProbes(Router& router, const ServerEnvironment& env);
 std::string PostRequest(const std::string& path, const std::string& body,
                         const std::string& extra_headers = "");
 
+// The value of the unlabelled sample `name` in a /metrics text; -1 when it is missing.
+long MetricSample(const std::string& metrics, const std::string& name);
+
 }  // namespace server::testing

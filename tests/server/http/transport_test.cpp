@@ -26,11 +26,8 @@ constexpr char kEcho[] = R"([{"status":1,"message":"x"}])";
 constexpr char kTooLarge[] = R"([{"status":0,"message":"Request too large"}])";
 
 // The server's own count of open connections, from its metrics.
-int OpenConnections(TestServer& server) {
-  std::string metrics = server.Get("/metrics").body;
-  const std::string name = "\nmatka_http_open_connections ";
-  size_t at = metrics.find(name);
-  return at == std::string::npos ? -1 : std::atoi(metrics.c_str() + at + name.size());
+long OpenConnections(TestServer& server) {
+  return testing::MetricSample(server.Get("/metrics").body, "matka_http_open_connections");
 }
 
 // 1,000 silent connections and 100 that trickle header lines are all held open by the
@@ -143,12 +140,22 @@ TEST(TransportTest, ConnectionsPastACapAreClosedAtOnce) {
     served_again = served(again);
   }
   EXPECT_TRUE(served_again);
-  std::string metrics = server.Get("/metrics").body;
-  EXPECT_NE(metrics.find("matka_http_connections_rejected_total{cap=\"total\"} 1\n"),
-            std::string::npos)
+
+  // Each cap has turned connections away; retries made before the server saw a close
+  // may have added more.
+  second.Close();
+  other_second.Close();
+  std::string metrics;
+  for (int host = 10; metrics.empty() && host < 200; ++host) {
+    RawConnection reader(server.port(), ("127.0.0." + std::to_string(host)).c_str());
+    reader.Send("GET /metrics HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    metrics = BodyOf(reader.ReadReply(kBound));
+  }
+  EXPECT_GE(
+      testing::MetricSample(metrics, "matka_http_connections_rejected_total{cap=\"per_address\"}"), 1)
       << metrics;
-  EXPECT_NE(metrics.find("matka_http_connections_rejected_total{cap=\"per_address\"} 1\n"),
-            std::string::npos)
+  EXPECT_GE(testing::MetricSample(metrics, "matka_http_connections_rejected_total{cap=\"total\"}"),
+            1)
       << metrics;
 }
 
