@@ -1,25 +1,17 @@
 #include "tests/server/http/raw_connection.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "tests/support/loopback_socket.h"
+
 namespace server::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-sockaddr_in Loopback(const char* address, int port) {
-  sockaddr_in where{};
-  where.sin_family = AF_INET;
-  where.sin_port = htons(static_cast<uint16_t>(port));
-  inet_pton(AF_INET, address, &where.sin_addr);
-  return where;
-}
 
 int MillisLeft(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -38,15 +30,8 @@ size_t ContentLength(std::string_view head) {
 
 }  // namespace
 
-RawConnection::RawConnection(int port, const char* source) {
-  fd_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in from = Loopback(source, 0);
-  sockaddr_in to = Loopback("127.0.0.1", port);
-  if (bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-      connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-    Close();
-  }
-}
+RawConnection::RawConnection(int port, const char* source)
+    : fd_(test_support::ConnectLoopback(port, source)) {}
 
 RawConnection::~RawConnection() { Close(); }
 
