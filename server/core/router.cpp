@@ -69,8 +69,9 @@ std::optional<Image> Router::RenderImage(std::string_view name) {
 
 Status Router::CheckDatabase() {
   DatabasePool::Lease db = pool_.Acquire();
-  Result<std::optional<int64_t>> one = db->QueryInt("SELECT 1");
-  if (!one.ok()) return one.error();
+  // Reads a table, so the database's storage answers and not only the connection.
+  Result<std::optional<int64_t>> read = db->QueryInt("SELECT MAX(id) FROM schema_migrations");
+  if (!read.ok()) return read.error();
   return Status::Ok();
 }
 

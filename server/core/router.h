@@ -68,7 +68,7 @@ class Router {
   // or it failed.
   std::optional<Image> RenderImage(std::string_view name);
 
-  // Whether a database connection answers a trivial query.
+  // Whether a database connection can read the schema's own table.
   Status CheckDatabase();
 
  private:

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/core/server_log.h"
+
 namespace server {
 namespace {
 
@@ -123,6 +125,7 @@ HttpAnswer HttpResponder::ImageNamed(std::string_view name) {
 HttpAnswer HttpResponder::Health() {
   Status database = router_.CheckDatabase();
   if (!database.ok()) {
+    ServerLogError("health check: " + database.error().message + " " + database.error().detail);
     return HttpAnswer{503, "text/plain", "database unreachable\n", "healthz", "unavailable"};
   }
   return HttpAnswer{200, "text/plain", "ok\n", "healthz", "served"};

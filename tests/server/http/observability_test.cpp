@@ -22,7 +22,7 @@ bool Has(const std::string& text, const std::string& line) {
   return text.find("\n" + line + "\n") != std::string::npos;
 }
 
-// /healthz answers while the database does; /metrics counts requests by endpoint and
+// /healthz answers while the database does, and 503 once it cannot; /metrics counts requests by endpoint and
 // outcome, bets by outcome and reason, and shows the open connections and the pool.
 TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
   HttpOptions http;
@@ -65,6 +65,12 @@ TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
   EXPECT_LE(testing::MetricSample(text, "matka_worker_pool_busy"), 2);
   EXPECT_GE(testing::MetricSample(text, "matka_worker_pool_queued"), 0);
   EXPECT_GE(testing::MetricSample(text, "matka_http_open_connections"), 1);
+
+  // A database that cannot answer makes the health check fail.
+  ASSERT_TRUE(server.db().ExecuteScript("DROP TABLE schema_migrations").ok());
+  health = server.Get("/healthz");
+  EXPECT_EQ(health.http_status, 503);
+  EXPECT_EQ(health.body, "database unreachable\n");
   // Every line is a comment or a sample in the text format.
   std::regex sample(R"(^[a-z_]+(\{([a-z_]+="([^"\\]|\\.)*",?)+\})? [0-9.e+-]+$)");
   std::istringstream lines(text);
