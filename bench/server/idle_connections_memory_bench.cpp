@@ -35,7 +35,8 @@ struct Child {
 // the port from its first line.
 Child StartServer(const platform::TempDir& folder) {
   int out[2];
-  if (pipe(out) != 0) return {};
+  if (pipe(out) != 0)
+    return {};
   std::string db = folder.FilePath("idle.db").string();
   pid_t pid = fork();
   if (pid == 0) {
@@ -43,8 +44,8 @@ Child StartServer(const platform::TempDir& folder) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, STDERR_FILENO);
     execl(kServer, kServer, "serve", "--db", db.c_str(), "--listen", "127.0.0.1:0",
-          "--max-connections", "20000", "--max-connections-per-address", "20000",
-          "--idle-timeout", "3600", static_cast<char*>(nullptr));
+          "--max-connections", "20000", "--max-connections-per-address", "20000", "--idle-timeout",
+          "3600", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -62,7 +63,8 @@ Child StartServer(const platform::TempDir& folder) {
 long ResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind("VmRSS:", 0) == 0)
+      return std::atol(line.c_str() + 6);
   }
   return -1;
 }
@@ -70,12 +72,15 @@ long ResidentKilobytes(pid_t pid) {
 // The server's own count of open connections, from /metrics.
 long OpenConnections(int port) {
   int fd = test_support::ConnectLoopback(port);
-  if (fd < 0) return -1;
-  const std::string request = "GET /metrics HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  if (fd < 0)
+    return -1;
+  const std::string request =
+      "GET /metrics HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   send(fd, request.data(), request.size(), MSG_NOSIGNAL);
   std::string reply;
   char buffer[4096];
-  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+    reply.append(buffer, static_cast<size_t>(n));
   close(fd);
   const std::string name = "\nmatka_http_open_connections ";
   size_t at = reply.find(name);
@@ -104,15 +109,18 @@ void BM_IdleConnectionsMemory(benchmark::State& state) {
     std::vector<int> idle;
     for (int i = 0; i < kIdleConnections; ++i) {
       int fd = test_support::ConnectLoopback(server.port);
-      if (fd < 0) break;
+      if (fd < 0)
+        break;
       idle.push_back(fd);
     }
     opened = static_cast<long>(idle.size());
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (OpenConnections(server.port) < opened + 1 && std::chrono::steady_clock::now() < deadline) {
+    while (OpenConnections(server.port) < opened + 1 &&
+           std::chrono::steady_clock::now() < deadline) {
     }
     after = ResidentKilobytes(server.pid);
-    for (int fd : idle) close(fd);
+    for (int fd : idle)
+      close(fd);
   }
   kill(server.pid, SIGTERM);
   waitpid(server.pid, nullptr, 0);

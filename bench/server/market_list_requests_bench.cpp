@@ -40,7 +40,8 @@ constexpr char kNow[] = "2026-12-22T10:00:00+05:30";
 
 // Sends `request` and reads one whole Content-Length reply; false on any failure.
 bool Exchange(int fd, const std::string& request, std::string& pending) {
-  if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+  if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
+      static_cast<ssize_t>(request.size())) {
     return false;
   }
   char buffer[16 * 1024];
@@ -48,7 +49,8 @@ bool Exchange(int fd, const std::string& request, std::string& pending) {
     size_t head_end = pending.find("\r\n\r\n");
     if (head_end != std::string::npos) {
       size_t length_at = pending.find("Content-Length: ");
-      if (length_at == std::string::npos || length_at > head_end) return false;
+      if (length_at == std::string::npos || length_at > head_end)
+        return false;
       size_t total = head_end + 4 + std::strtoul(pending.c_str() + length_at + 16, nullptr, 10);
       if (pending.size() >= total) {
         pending.erase(0, total);
@@ -56,7 +58,8 @@ bool Exchange(int fd, const std::string& request, std::string& pending) {
       }
     }
     ssize_t read = recv(fd, buffer, sizeof buffer, 0);
-    if (read <= 0) return false;
+    if (read <= 0)
+      return false;
     pending.append(buffer, static_cast<size_t>(read));
   }
 }
@@ -74,10 +77,12 @@ double RunClients(int port, const std::string& request, int64_t& answered) {
       for (int i = 0; fd >= 0 && i < kRequestsPerClient && Exchange(fd, request, pending); ++i) {
         ok.fetch_add(1, std::memory_order_relaxed);
       }
-      if (fd >= 0) close(fd);
+      if (fd >= 0)
+        close(fd);
     });
   }
-  for (std::thread& client : clients) client.join();
+  for (std::thread& client : clients)
+    client.join();
   answered = ok.load();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -94,23 +99,27 @@ asio::awaitable<void> HelloConnection(beast::tcp_stream stream) {
     boost::system::error_code error;
     co_await http::async_read(stream, buffer, request,
                               asio::redirect_error(asio::use_awaitable, error));
-    if (error) co_return;
+    if (error)
+      co_return;
     http::response<http::string_body> response{http::status::ok, request.version()};
     response.set(http::field::content_type, "text/plain");
     response.body() = "Hello, world!";
     response.keep_alive(request.keep_alive());
     response.prepare_payload();
     co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
-    if (error || !request.keep_alive()) co_return;
+    if (error || !request.keep_alive())
+      co_return;
   }
 }
 
 asio::awaitable<void> HelloAccept(asio::ip::tcp::acceptor& acceptor) {
   for (;;) {
     boost::system::error_code error;
-    asio::ip::tcp::socket socket = co_await acceptor.async_accept(
-        asio::make_strand(acceptor.get_executor()), asio::redirect_error(asio::use_awaitable, error));
-    if (error) co_return;
+    asio::ip::tcp::socket socket =
+        co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
+                                       asio::redirect_error(asio::use_awaitable, error));
+    if (error)
+      co_return;
     socket.set_option(asio::ip::tcp::no_delay(true), error);
     auto executor = socket.get_executor();
     asio::co_spawn(executor, HelloConnection(beast::tcp_stream(std::move(socket))), asio::detached);
@@ -122,11 +131,13 @@ class HelloWorldServer {
  public:
   explicit HelloWorldServer(size_t io_threads) {
     asio::co_spawn(io_, HelloAccept(acceptor_), asio::detached);
-    for (size_t i = 0; i < io_threads; ++i) threads_.emplace_back([this] { io_.run(); });
+    for (size_t i = 0; i < io_threads; ++i)
+      threads_.emplace_back([this] { io_.run(); });
   }
   ~HelloWorldServer() {
     io_.stop();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_)
+      thread.join();
   }
   int port() const { return acceptor_.local_endpoint().port(); }
 
@@ -184,9 +195,9 @@ void BM_MarketListAgainstHelloWorld(benchmark::State& state) {
   state.counters["market_per_second"] = market_rate;
   state.counters["hello_per_second"] = hello_rate;
   state.counters["ratio"] = market_rate / hello_rate;
-  state.counters["unanswered"] = static_cast<double>(
-      2 * static_cast<int64_t>(state.iterations()) * kClients * kRequestsPerClient -
-      market_answered - hello_answered);
+  state.counters["unanswered"] = static_cast<double>(2 * static_cast<int64_t>(state.iterations()) *
+                                                         kClients * kRequestsPerClient -
+                                                     market_answered - hello_answered);
 }
 BENCHMARK(BM_MarketListAgainstHelloWorld)
     ->UseManualTime()

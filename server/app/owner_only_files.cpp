@@ -15,13 +15,16 @@ constexpr const char* kDatabaseCompanions[] = {"", "-wal", "-shm"};
 Status Restrict(const fs::path& path, fs::perms mode) {
   std::error_code error;
   fs::permissions(path, mode, fs::perm_options::replace, error);
-  if (error) return Error{"cannot make " + path.string() + " owner-only", error.message()};
+  if (error)
+    return Error{"cannot make " + path.string() + " owner-only", error.message()};
   return Status::Ok();
 }
 
 }  // namespace
 
-void RestrictNewFilesToOwner() { ::umask(S_IRWXG | S_IRWXO); }
+void RestrictNewFilesToOwner() {
+  ::umask(S_IRWXG | S_IRWXO);
+}
 
 Status SecureDataFiles(const fs::path& db, const fs::path& images_dir) {
   std::error_code error;
@@ -34,14 +37,16 @@ Status SecureDataFiles(const fs::path& db, const fs::path& images_dir) {
     }
     for (const char* suffix : kDatabaseCompanions) {
       fs::path file = db.string() + suffix;
-      if (!fs::exists(file, error)) continue;
+      if (!fs::exists(file, error))
+        continue;
       if (Status s = Restrict(file, fs::perms::owner_read | fs::perms::owner_write); !s.ok()) {
         return s;
       }
     }
   }
   fs::create_directories(images_dir, error);
-  if (error) return Error{"cannot create " + images_dir.string(), error.message()};
+  if (error)
+    return Error{"cannot create " + images_dir.string(), error.message()};
   return Restrict(images_dir, fs::perms::owner_all);
 }
 

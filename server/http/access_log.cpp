@@ -16,7 +16,8 @@ constexpr size_t kMaxLoggedChars = 200;
 
 std::string Utc(std::chrono::system_clock::time_point time) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()) % 1000;
+  auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()) % 1000;
   std::tm parts{};
   gmtime_r(&seconds, &parts);
   char text[40];
@@ -43,6 +44,8 @@ std::string AccessLogLine(const AccessRecord& record) {
   return text;
 }
 
-void WriteAccessLineToStderr(std::string_view line) { platform::WriteAll(STDERR_FILENO, line); }
+void WriteAccessLineToStderr(std::string_view line) {
+  platform::WriteAll(STDERR_FILENO, line);
+}
 
 }  // namespace server

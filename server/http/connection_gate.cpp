@@ -3,15 +3,18 @@
 namespace server {
 
 ConnectionGate::Ticket::~Ticket() {
-  if (gate_ != nullptr) gate_->Release(address_);
+  if (gate_ != nullptr)
+    gate_->Release(address_);
 }
 
 ConnectionGate::Admission ConnectionGate::Admit(const std::string& address) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (open_ >= caps_.total) return Admission{std::nullopt, CapReached::kTotal};
+  if (open_ >= caps_.total)
+    return Admission{std::nullopt, CapReached::kTotal};
   size_t& from_address = per_address_[address];
   if (from_address >= caps_.per_address) {
-    if (from_address == 0) per_address_.erase(address);
+    if (from_address == 0)
+      per_address_.erase(address);
     return Admission{std::nullopt, CapReached::kPerAddress};
   }
   ++from_address;
@@ -29,7 +32,8 @@ void ConnectionGate::Release(const std::string& address) {
   --open_;
   auto it = per_address_.find(address);
   // Forgetting addresses with no connection keeps the map as small as the open set.
-  if (--it->second == 0) per_address_.erase(it);
+  if (--it->second == 0)
+    per_address_.erase(it);
 }
 
 }  // namespace server

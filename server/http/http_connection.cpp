@@ -39,7 +39,9 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr auto kTlsShutdownTime = std::chrono::seconds(1);
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
-auto Redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
+auto Redirect(error_code& error) {
+  return asio::redirect_error(asio::use_awaitable, error);
+}
 
 bool Expects100Continue(const http::request<http::string_body>& request) {
   return beast::iequals(request[http::field::expect], "100-continue");
@@ -48,15 +50,18 @@ bool Expects100Continue(const http::request<http::string_body>& request) {
 // Waits, up to the idle timeout, for the first byte of the next request. False when the
 // client closed or stayed silent.
 template <typename Stream>
-asio::awaitable<bool> AwaitNextRequest(Stream& stream, beast::flat_buffer& buffer,
+asio::awaitable<bool> AwaitNextRequest(Stream& stream,
+                                       beast::flat_buffer& buffer,
                                        const HttpLimits& limits) {
-  if (buffer.size() > 0) co_return true;
-  if (buffer.capacity() > kIdleBufferBytes) buffer.shrink_to_fit();
+  if (buffer.size() > 0)
+    co_return true;
+  if (buffer.capacity() > kIdleBufferBytes)
+    buffer.shrink_to_fit();
   beast::get_lowest_layer(stream).expires_after(limits.idle_timeout);
   error_code error;
-  size_t read =
-      co_await stream.async_read_some(buffer.prepare(kFirstReadBytes), Redirect(error));
-  if (error) co_return false;
+  size_t read = co_await stream.async_read_some(buffer.prepare(kFirstReadBytes), Redirect(error));
+  if (error)
+    co_return false;
   buffer.commit(read);
   co_return true;
 }
@@ -71,8 +76,10 @@ std::string ResponseBytes(HttpAnswer& answer, unsigned version, bool keep_alive)
   bytes += answer.content_type;
   bytes += "\r\nContent-Length: ";
   bytes += std::to_string(answer.body.size());
-  if (version == 10 && keep_alive) bytes += "\r\nConnection: keep-alive";
-  if (version != 10 && !keep_alive) bytes += "\r\nConnection: close";
+  if (version == 10 && keep_alive)
+    bytes += "\r\nConnection: keep-alive";
+  if (version != 10 && !keep_alive)
+    bytes += "\r\nConnection: close";
   bytes += "\r\n\r\n";
   bytes += answer.body;
   return bytes;
@@ -85,20 +92,22 @@ struct Response {
 };
 
 // Makes the answer on a worker and writes its access line there too, since writing a
-// line may block; the line is written before the response is sent. On a plain connection the worker also sends the response if the
-// socket takes it at once, so the client need not wait for an I/O thread to wake; the
-// socket is the worker's alone meanwhile, since the connection's coroutine waits for
-// the job and no operation of its own is pending.
+// line may block; the line is written before the response is sent. On a plain connection the worker
+// also sends the response if the socket takes it at once, so the client need not wait for an I/O
+// thread to wake; the socket is the worker's alone meanwhile, since the connection's coroutine
+// waits for the job and no operation of its own is pending.
 asio::awaitable<Response> AnswerOnWorker(ConnectionServices services,
                                          const http::request<http::string_body>& request,
-                                         bool too_large, bool keep_alive, const std::string& client,
+                                         bool too_large,
+                                         bool keep_alive,
+                                         const std::string& client,
                                          int plain_socket) {
   co_return co_await services.workers.Run([&] {
     auto start = Clock::now();
     std::string_view target = request.target();
-    HttpAnswer answer = too_large ? services.responder.TooLarge(target)
-                                  : services.responder.Answer(request.method_string(), target,
-                                                              request.body());
+    HttpAnswer answer =
+        too_large ? services.responder.TooLarge(target)
+                  : services.responder.Answer(request.method_string(), target, request.body());
     if (services.access_log) {
       services.access_log(AccessLogLine(AccessRecord{
           .time = std::chrono::system_clock::now(),
@@ -107,8 +116,8 @@ asio::awaitable<Response> AnswerOnWorker(ConnectionServices services,
           .path = target.substr(0, target.find('?')),
           .http_status = answer.status,
           .outcome = answer.outcome,
-          .micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start)
-                        .count(),
+          .micros =
+              std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count(),
           .bytes_in = request.body().size(),
           .bytes_out = answer.body.size(),
       }));
@@ -136,12 +145,14 @@ asio::awaitable<void> Linger(beast::tcp_stream& stream) {
 }
 
 template <typename Stream>
-asio::awaitable<void> Exchange(Stream& stream, const std::string& client,
+asio::awaitable<void> Exchange(Stream& stream,
+                               const std::string& client,
                                ConnectionServices services) {
   auto& tcp = beast::get_lowest_layer(stream);
   beast::flat_buffer buffer;
   for (;;) {
-    if (!co_await AwaitNextRequest(stream, buffer, services.limits)) co_return;
+    if (!co_await AwaitNextRequest(stream, buffer, services.limits))
+      co_return;
     tcp.expires_after(services.limits.request_deadline);
     http::request_parser<http::string_body> parser;
     parser.header_limit(kMaxHeaderBytes);
@@ -151,38 +162,47 @@ asio::awaitable<void> Exchange(Stream& stream, const std::string& client,
     co_await http::async_read_header(stream, buffer, parser, Redirect(error));
     if (!error && Expects100Continue(parser.get())) {
       // libcurl waits a second for this before sending a larger body.
-      co_await asio::async_write(stream, asio::buffer(std::string_view(kContinue)), Redirect(error));
+      co_await asio::async_write(stream, asio::buffer(std::string_view(kContinue)),
+                                 Redirect(error));
     }
-    if (!error && !parser.is_done()) co_await http::async_read(stream, buffer, parser, Redirect(error));
+    if (!error && !parser.is_done())
+      co_await http::async_read(stream, buffer, parser, Redirect(error));
     bool too_large = error == http::error::body_limit || error == http::error::header_limit;
     // A deadline passed, the client went away or sent something that is not HTTP.
-    if (error && !too_large) co_return;
+    if (error && !too_large)
+      co_return;
 
     const http::request<http::string_body>& request = parser.get();
     bool keep_alive = !too_large && request.keep_alive();
     int plain_socket = -1;
-    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) plain_socket = tcp.socket().native_handle();
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
+      plain_socket = tcp.socket().native_handle();
     Response response =
         co_await AnswerOnWorker(services, request, too_large, keep_alive, client, plain_socket);
     if (response.sent < response.bytes.size()) {
       tcp.expires_after(services.limits.request_deadline);
-      co_await asio::async_write(stream, asio::buffer(response.bytes.data() + response.sent,
-                                                      response.bytes.size() - response.sent),
+      co_await asio::async_write(stream,
+                                 asio::buffer(response.bytes.data() + response.sent,
+                                              response.bytes.size() - response.sent),
                                  Redirect(error));
-      if (error) co_return;
+      if (error)
+        co_return;
     }
     if (too_large) {
-      if constexpr (std::is_same_v<Stream, beast::tcp_stream>) co_await Linger(stream);
+      if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
+        co_await Linger(stream);
       co_return;
     }
-    if (!keep_alive) co_return;
+    if (!keep_alive)
+      co_return;
   }
 }
 
 }  // namespace
 
 asio::awaitable<void> ServePlainConnection(asio::ip::tcp::socket socket,
-                                           [[maybe_unused]] ConnectionGate::Ticket ticket, std::string client,
+                                           [[maybe_unused]] ConnectionGate::Ticket ticket,
+                                           std::string client,
                                            ConnectionServices services) {
   beast::tcp_stream stream(std::move(socket));
   co_await Exchange(stream, client, services);
@@ -190,14 +210,17 @@ asio::awaitable<void> ServePlainConnection(asio::ip::tcp::socket socket,
   stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
 }
 
-asio::awaitable<void> ServeTlsConnection(asio::ip::tcp::socket socket, asio::ssl::context& tls,
-                                         [[maybe_unused]] ConnectionGate::Ticket ticket, std::string client,
+asio::awaitable<void> ServeTlsConnection(asio::ip::tcp::socket socket,
+                                         asio::ssl::context& tls,
+                                         [[maybe_unused]] ConnectionGate::Ticket ticket,
+                                         std::string client,
                                          ConnectionServices services) {
   beast::ssl_stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls);
   beast::get_lowest_layer(stream).expires_after(services.limits.request_deadline);
   error_code error;
   co_await stream.async_handshake(asio::ssl::stream_base::server, Redirect(error));
-  if (error) co_return;
+  if (error)
+    co_return;
   co_await Exchange(stream, client, services);
   beast::get_lowest_layer(stream).expires_after(kTlsShutdownTime);
   co_await stream.async_shutdown(Redirect(error));

@@ -42,7 +42,8 @@ boost::asio::awaitable<void> ServePlainConnection(boost::asio::ip::tcp::socket s
 
 boost::asio::awaitable<void> ServeTlsConnection(boost::asio::ip::tcp::socket socket,
                                                 boost::asio::ssl::context& tls,
-                                                ConnectionGate::Ticket ticket, std::string client,
+                                                ConnectionGate::Ticket ticket,
+                                                std::string client,
                                                 ConnectionServices services);
 
 }  // namespace server

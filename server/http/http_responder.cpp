@@ -14,7 +14,9 @@ constexpr std::string_view kImagesPrefix = "/images/";
 constexpr char kTooLarge[] = "Request too large";
 constexpr char kUnknownEndpoint[] = "unknown";
 
-std::string_view WithoutQuery(std::string_view target) { return target.substr(0, target.find('?')); }
+std::string_view WithoutQuery(std::string_view target) {
+  return target.substr(0, target.find('?'));
+}
 
 std::string_view QueryOf(std::string_view target) {
   size_t mark = target.find('?');
@@ -41,10 +43,14 @@ HttpAnswer FromReply(std::string endpoint, Reply reply) {
 
 std::string ContentTypeOf(const std::filesystem::path& file) {
   std::string extension = file.extension().string();
-  if (extension == ".png") return "image/png";
-  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-  if (extension == ".gif") return "image/gif";
-  if (extension == ".webp") return "image/webp";
+  if (extension == ".png")
+    return "image/png";
+  if (extension == ".jpg" || extension == ".jpeg")
+    return "image/jpeg";
+  if (extension == ".gif")
+    return "image/gif";
+  if (extension == ".webp")
+    return "image/webp";
   return "application/octet-stream";
 }
 
@@ -56,7 +62,8 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-HttpAnswer HttpResponder::Answer(std::string_view method, std::string_view target,
+HttpAnswer HttpResponder::Answer(std::string_view method,
+                                 std::string_view target,
                                  std::string_view body) {
   auto start = std::chrono::steady_clock::now();
   HttpAnswer answer = Route(method, target, body);
@@ -68,9 +75,8 @@ HttpAnswer HttpResponder::TooLarge(std::string_view target) {
   auto start = std::chrono::steady_clock::now();
   std::string_view endpoint = WithoutQuery(target);
   endpoint = StartsWith(endpoint, kApiPrefix) ? endpoint.substr(kApiPrefix.size()) : "";
-  HttpAnswer answer =
-      FromReply(router_.Has(endpoint) ? std::string(endpoint) : kUnknownEndpoint,
-                Refusal(router_.ShapeOf(endpoint), kTooLarge));
+  HttpAnswer answer = FromReply(router_.Has(endpoint) ? std::string(endpoint) : kUnknownEndpoint,
+                                Refusal(router_.ShapeOf(endpoint), kTooLarge));
   Count(answer, start);
   return answer;
 }
@@ -80,16 +86,20 @@ void HttpResponder::Count(const HttpAnswer& answer, std::chrono::steady_clock::t
   metrics_.RecordRequest(answer.endpoint, answer.outcome, answer.refusal, seconds);
 }
 
-HttpAnswer HttpResponder::Route(std::string_view method, std::string_view target,
+HttpAnswer HttpResponder::Route(std::string_view method,
+                                std::string_view target,
                                 std::string_view body) {
   std::string_view path = WithoutQuery(target);
   bool get = method == "GET";
   if (StartsWith(path, kApiPrefix) && (get || method == "POST")) {
     return Api(path.substr(kApiPrefix.size()), method, QueryOf(target), body);
   }
-  if (!get) return NotFound();
-  if (StartsWith(path, kImagesPrefix)) return ImageNamed(path.substr(kImagesPrefix.size()));
-  if (path == "/healthz") return Health();
+  if (!get)
+    return NotFound();
+  if (StartsWith(path, kImagesPrefix))
+    return ImageNamed(path.substr(kImagesPrefix.size()));
+  if (path == "/healthz")
+    return Health();
   if (path == "/metrics") {
     return HttpAnswer{200, "text/plain; version=0.0.4; charset=utf-8", metrics_.Render(gauges_()),
                       "metrics", "served"};
@@ -97,12 +107,15 @@ HttpAnswer HttpResponder::Route(std::string_view method, std::string_view target
   return NotFound();
 }
 
-HttpAnswer HttpResponder::Api(std::string_view endpoint, std::string_view method,
-                              std::string_view query, std::string_view body) {
+HttpAnswer HttpResponder::Api(std::string_view endpoint,
+                              std::string_view method,
+                              std::string_view query,
+                              std::string_view body) {
   bool get = method == "GET";
   std::optional<Reply> reply =
       router_.Dispatch(endpoint, get ? HttpMethod::kGet : HttpMethod::kPost, get ? query : body);
-  if (!reply) return NotFound();
+  if (!reply)
+    return NotFound();
   return FromReply(std::string(endpoint), std::move(*reply));
 }
 
@@ -111,14 +124,17 @@ HttpAnswer HttpResponder::ImageNamed(std::string_view name) {
     return HttpAnswer{200, std::move(image->content_type), std::move(image->bytes), "images",
                       "served"};
   }
-  if (images_dir_.empty() || !IsPlainName(name)) return NotFound();
+  if (images_dir_.empty() || !IsPlainName(name))
+    return NotFound();
   std::filesystem::path file = std::filesystem::path(images_dir_) / name;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return NotFound();
+  if (!std::filesystem::is_regular_file(file, error))
+    return NotFound();
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (!in) return NotFound();
+  if (!in)
+    return NotFound();
   return HttpAnswer{200, ContentTypeOf(file), std::move(bytes).str(), "images", "served"};
 }
 

@@ -34,7 +34,9 @@ struct HttpAnswer {
 
 class HttpResponder {
  public:
-  HttpResponder(Router& router, std::string images_dir, ServerMetrics& metrics,
+  HttpResponder(Router& router,
+                std::string images_dir,
+                ServerMetrics& metrics,
                 std::function<TransportGauges()> gauges)
       : router_(router),
         images_dir_(std::move(images_dir)),
@@ -49,7 +51,9 @@ class HttpResponder {
  private:
   HttpAnswer Route(std::string_view method, std::string_view target, std::string_view body);
   void Count(const HttpAnswer& answer, std::chrono::steady_clock::time_point start);
-  HttpAnswer Api(std::string_view endpoint, std::string_view method, std::string_view query,
+  HttpAnswer Api(std::string_view endpoint,
+                 std::string_view method,
+                 std::string_view query,
                  std::string_view body);
   HttpAnswer ImageNamed(std::string_view name);
   HttpAnswer Health();

@@ -33,7 +33,8 @@ constexpr auto kAcceptRetryPause = std::chrono::milliseconds(100);
 std::string ClientAddress(const tcp::socket& socket) {
   error_code error;
   asio::ip::address address = socket.remote_endpoint(error).address();
-  if (error) return "unknown";
+  if (error)
+    return "unknown";
   if (address.is_v6() && address.to_v6().is_v4_mapped()) {
     address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
   }
@@ -48,7 +49,8 @@ struct HttpServer::State {
         gate(options.caps),
         workers(options.workers),
         responder(router, options.images_dir, metrics, [this] { return Gauges(); }) {
-    for (const std::string& endpoint : options.bet_endpoints) metrics.CountAsBets(endpoint);
+    for (const std::string& endpoint : options.bet_endpoints)
+      metrics.CountAsBets(endpoint);
   }
 
   TransportGauges Gauges() const {
@@ -85,7 +87,8 @@ asio::awaitable<void> HttpServer::State::AcceptLoop() {
     error_code error;
     tcp::socket socket = co_await acceptor.async_accept(
         asio::make_strand(io), asio::redirect_error(asio::use_awaitable, error));
-    if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
+    if (error == asio::error::operation_aborted || !acceptor.is_open())
+      co_return;
     if (error) {
       ServerLogError("accept failed: " + error.message());
       pause.expires_after(kAcceptRetryPause);
@@ -118,7 +121,9 @@ asio::awaitable<void> HttpServer::State::AcceptLoop() {
 HttpServer::HttpServer(Router& router, HttpOptions options)
     : state_(std::make_unique<State>(router, std::move(options))) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+  Stop();
+}
 
 Result<int> HttpServer::Bind(const std::string& host, int port) {
   State& s = *state_;
@@ -129,28 +134,36 @@ Result<int> HttpServer::Bind(const std::string& host, int port) {
                        asio::ssl::context::no_tlsv1_1);
     error_code error;
     s.tls->use_certificate_chain_file(s.options.tls_cert, error);
-    if (!error) s.tls->use_private_key_file(s.options.tls_key, asio::ssl::context::pem, error);
-    if (error) return Error{"TLS certificate or key could not be loaded", error.message()};
+    if (!error)
+      s.tls->use_private_key_file(s.options.tls_key, asio::ssl::context::pem, error);
+    if (error)
+      return Error{"TLS certificate or key could not be loaded", error.message()};
   }
   std::string where = host + ":" + std::to_string(port);
   error_code error;
   tcp::resolver resolver(s.io);
   auto found = resolver.resolve(host, std::to_string(port),
                                 tcp::resolver::passive | tcp::resolver::numeric_service, error);
-  if (error || found.empty()) return Error{"cannot listen on " + where, error.message()};
+  if (error || found.empty())
+    return Error{"cannot listen on " + where, error.message()};
   tcp::endpoint endpoint = found.begin()->endpoint();
   s.acceptor.open(endpoint.protocol(), error);
-  if (!error) s.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-  if (!error) s.acceptor.bind(endpoint, error);
-  if (!error) s.acceptor.listen(asio::socket_base::max_listen_connections, error);
-  if (error) return Error{"cannot listen on " + where, error.message()};
+  if (!error)
+    s.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error)
+    s.acceptor.bind(endpoint, error);
+  if (!error)
+    s.acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error)
+    return Error{"cannot listen on " + where, error.message()};
   return static_cast<int>(s.acceptor.local_endpoint().port());
 }
 
 void HttpServer::Start() {
   State& s = *state_;
   std::lock_guard<std::mutex> lock(s.stop_mutex);
-  if (s.started) return;
+  if (s.started)
+    return;
   s.started = true;
   asio::co_spawn(s.io, s.AcceptLoop(), asio::detached);
   for (size_t i = 0; i < std::max<size_t>(1, s.options.io_threads); ++i) {
@@ -168,12 +181,14 @@ void HttpServer::Run() {
 void HttpServer::Stop() {
   State& s = *state_;
   std::lock_guard<std::mutex> lock(s.stop_mutex);
-  if (s.stopped) return;
+  if (s.stopped)
+    return;
   // The I/O threads end first, so no connection hands the workers anything more; the
   // workers then finish what they hold, whose completions wait in the stopped
   // io_context and are dropped with it.
   s.io.stop();
-  for (std::thread& thread : s.threads) thread.join();
+  for (std::thread& thread : s.threads)
+    thread.join();
   s.workers.Join();
   s.stopped = true;
   s.stopped_changed.notify_all();

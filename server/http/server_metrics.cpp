@@ -28,8 +28,7 @@ std::string Number(double value) {
   return text;
 }
 
-void Header(std::string& out, std::string_view name, std::string_view type,
-            std::string_view help) {
+void Header(std::string& out, std::string_view name, std::string_view type, std::string_view help) {
   out.append("# HELP ").append(name).append(" ").append(help).append("\n");
   out.append("# TYPE ").append(name).append(" ").append(type).append("\n");
 }
@@ -41,7 +40,8 @@ void Gauge(std::string& out, std::string_view name, std::string_view help, size_
 
 uint64_t& Count(ServerMetrics::Counts& counts, std::string_view key) {
   auto it = counts.find(key);
-  if (it == counts.end()) it = counts.emplace(key, 0).first;
+  if (it == counts.end())
+    it = counts.emplace(key, 0).first;
   return it->second;
 }
 
@@ -52,22 +52,28 @@ void ServerMetrics::CountAsBets(std::string endpoint) {
   bet_endpoints_.insert(std::move(endpoint));
 }
 
-void ServerMetrics::RecordRequest(std::string_view endpoint, std::string_view outcome,
-                                  std::string_view refusal, double seconds) {
+void ServerMetrics::RecordRequest(std::string_view endpoint,
+                                  std::string_view outcome,
+                                  std::string_view refusal,
+                                  double seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto by_endpoint = requests_.find(endpoint);
-  if (by_endpoint == requests_.end()) by_endpoint = requests_.emplace(endpoint, Counts{}).first;
+  if (by_endpoint == requests_.end())
+    by_endpoint = requests_.emplace(endpoint, Counts{}).first;
   ++Count(by_endpoint->second, outcome);
 
   auto latency = latency_.find(endpoint);
-  if (latency == latency_.end()) latency = latency_.emplace(std::string(endpoint), Latency{}).first;
+  if (latency == latency_.end())
+    latency = latency_.emplace(std::string(endpoint), Latency{}).first;
   for (size_t i = 0; i < kLatencyBuckets.size(); ++i) {
-    if (seconds <= kLatencyBuckets[i]) ++latency->second.buckets[i];
+    if (seconds <= kLatencyBuckets[i])
+      ++latency->second.buckets[i];
   }
   ++latency->second.count;
   latency->second.sum += seconds;
 
-  if (bet_endpoints_.find(endpoint) == bet_endpoints_.end()) return;
+  if (bet_endpoints_.find(endpoint) == bet_endpoints_.end())
+    return;
   if (refusal.empty()) {
     ++bets_accepted_;
     return;
@@ -77,14 +83,17 @@ void ServerMetrics::RecordRequest(std::string_view endpoint, std::string_view ou
 
 void ServerMetrics::RecordRejectedConnection(CapReached cap) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (cap == CapReached::kTotal) ++rejected_total_cap_;
-  if (cap == CapReached::kPerAddress) ++rejected_address_cap_;
+  if (cap == CapReached::kTotal)
+    ++rejected_total_cap_;
+  if (cap == CapReached::kPerAddress)
+    ++rejected_address_cap_;
 }
 
 std::string ServerMetrics::Render(const TransportGauges& gauges) const {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string out;
-  Header(out, "matka_http_requests_total", "counter", "Requests answered, by endpoint and outcome.");
+  Header(out, "matka_http_requests_total", "counter",
+         "Requests answered, by endpoint and outcome.");
   for (const auto& [endpoint, outcomes] : requests_) {
     for (const auto& [outcome, count] : outcomes) {
       out += "matka_http_requests_total{endpoint=\"" + Label(endpoint) + "\",outcome=\"" +

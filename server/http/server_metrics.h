@@ -45,8 +45,10 @@ class ServerMetrics {
   void CountAsBets(std::string endpoint);
 
   // `refusal` is the refusal's message, empty when the request was not refused.
-  void RecordRequest(std::string_view endpoint, std::string_view outcome,
-                     std::string_view refusal, double seconds);
+  void RecordRequest(std::string_view endpoint,
+                     std::string_view outcome,
+                     std::string_view refusal,
+                     double seconds);
   void RecordRejectedConnection(CapReached cap);
 
   std::string Render(const TransportGauges& gauges) const;

@@ -87,9 +87,10 @@ boost::asio::awaitable<std::invoke_result_t<Job&>> WorkerPool::Run(Job job) {
     auto task = [handler = std::move(handler), job = std::move(job)]() mutable {
       Value value = job();
       auto executor = boost::asio::get_associated_executor(handler);
-      boost::asio::post(executor, [handler = std::move(handler), value = std::move(value)]() mutable {
-        std::move(handler)(std::move(value));
-      });
+      boost::asio::post(executor,
+                        [handler = std::move(handler), value = std::move(value)]() mutable {
+                          std::move(handler)(std::move(value));
+                        });
     };
     Post(std::make_unique<TaskOf<decltype(task)>>(std::move(task)));
   };

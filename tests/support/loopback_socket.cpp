@@ -23,7 +23,8 @@ sockaddr_in Loopback(const char* address, int port) {
 
 int ConnectLoopback(int port, const char* source) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return -1;
+  if (fd < 0)
+    return -1;
   int yes = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   sockaddr_in from = Loopback(source, 0);

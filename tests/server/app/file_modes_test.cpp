@@ -73,8 +73,9 @@ TEST_F(FileModesTest, ReadableFilesAreRestrictedAndWritableDatabaseRefused) {
   fs::permissions(db_, fs::perms::group_write, fs::perm_options::add);
   CommandResult refused = RunProgram(Serve());
   EXPECT_NE(refused.exit_code, 0);
-  EXPECT_EQ(refused.err, "error: the database " + db_.string() +
-                             " can be written by other users; make it owner-only (chmod 600) first\n");
+  EXPECT_EQ(refused.err,
+            "error: the database " + db_.string() +
+                " can be written by other users; make it owner-only (chmod 600) first\n");
 }
 
 }  // namespace

@@ -10,12 +10,14 @@ namespace {
 // A slip of 500 lines (the most a slip may hold, some 25 KB once form-encoded) is read
 // whole and placed.
 TEST_F(BetsTest, FiveHundredLineSlipIsPlaced) {
-  ASSERT_TRUE(ApplyWalletChange(server_.db(), user_,
-                                {.kind = kLedgerCredit, .deposit = Rupees(2000), .reference = "test"},
-                                server_.clock().NowUnixSeconds())
-                  .ok());
+  ASSERT_TRUE(
+      ApplyWalletChange(server_.db(), user_,
+                        {.kind = kLedgerCredit, .deposit = Rupees(2000), .reference = "test"},
+                        server_.clock().NowUnixSeconds())
+          .ok());
   std::string lines;
-  for (int i = 0; i < 500; ++i) lines += std::string(i == 0 ? "" : ",") + R"({"value":5,"index":"127"})";
+  for (int i = 0; i < 500; ++i)
+    lines += std::string(i == 0 ? "" : ",") + R"({"value":5,"index":"127"})";
   testing::ReplyProbe reply =
       Post("betplace.php", MainSlip(R"({"bets":[)" + lines + "]}", "31", "2500"));
   EXPECT_EQ(reply.Int("status"), 1) << reply.Text("message");

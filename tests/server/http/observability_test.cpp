@@ -22,8 +22,8 @@ bool Has(const std::string& text, const std::string& line) {
   return text.find("\n" + line + "\n") != std::string::npos;
 }
 
-// /healthz answers while the database does, and 503 once it cannot; /metrics counts requests by endpoint and
-// outcome, bets by outcome and reason, and shows the open connections and the pool.
+// /healthz answers while the database does, and 503 once it cannot; /metrics counts requests by
+// endpoint and outcome, bets by outcome and reason, and shows the open connections and the pool.
 TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
   HttpOptions http;
   http.bet_endpoints = {"betplace.php"};
@@ -75,7 +75,8 @@ TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
   std::regex sample(R"(^[a-z_]+(\{([a-z_]+="([^"\\]|\\.)*",?)+\})? [0-9.e+-]+$)");
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("# HELP ", 0) == 0 || line.rfind("# TYPE ", 0) == 0) continue;
+    if (line.rfind("# HELP ", 0) == 0 || line.rfind("# TYPE ", 0) == 0)
+      continue;
     EXPECT_TRUE(std::regex_match(line, sample)) << line;
   }
 }
@@ -119,7 +120,7 @@ TEST(ObservabilityTest, AccessLogIsJsonLinesWithoutSecrets) {
 
   std::lock_guard<std::mutex> lock(mutex);
   ASSERT_EQ(lines.size(), 4u);
-  const std::vector<std::string> keys = {"time",   "client", "method",   "path",     "status",
+  const std::vector<std::string> keys = {"time",    "client", "method",   "path",     "status",
                                          "outcome", "micros", "bytes_in", "bytes_out"};
   for (const std::string& line : lines) {
     ASSERT_EQ(line.back(), '\n');
@@ -127,7 +128,8 @@ TEST(ObservabilityTest, AccessLogIsJsonLinesWithoutSecrets) {
     ASSERT_TRUE(record.valid()) << line;
     EXPECT_EQ(record.Keys(), keys) << line;
     EXPECT_EQ(record.Text("client"), "127.0.0.1");
-    for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const std::string& secret : secrets)
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
   }
   testing::ReplyProbe post(lines[0]);
   EXPECT_EQ(post.Text("method"), "POST");

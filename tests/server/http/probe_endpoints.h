@@ -21,7 +21,8 @@ inline constexpr char kTestNow[] = "2026-12-22T10:00:00+05:30";
 void RegisterProbes(Router& router, const ServerEnvironment& env);
 
 // A kept-alive form POST as a client writes it; `extra_headers` end in "\r\n" each.
-std::string PostRequest(const std::string& path, const std::string& body,
+std::string PostRequest(const std::string& path,
+                        const std::string& body,
                         const std::string& extra_headers = "");
 
 // The value of the unlabelled sample `name` in a /metrics text; -1 when it is missing.

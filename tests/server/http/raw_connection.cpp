@@ -33,17 +33,21 @@ size_t ContentLength(std::string_view head) {
 RawConnection::RawConnection(int port, const char* source)
     : fd_(test_support::ConnectLoopback(port, source)) {}
 
-RawConnection::~RawConnection() { Close(); }
+RawConnection::~RawConnection() {
+  Close();
+}
 
 void RawConnection::Close() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0)
+    close(fd_);
   fd_ = -1;
 }
 
 bool RawConnection::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return false;
+    if (sent <= 0)
+      return false;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
   return true;
@@ -51,7 +55,8 @@ bool RawConnection::Send(std::string_view bytes) {
 
 bool RawConnection::ReadMore(Clock::time_point deadline, bool* ended) {
   pollfd wanted{fd_, POLLIN, 0};
-  if (poll(&wanted, 1, MillisLeft(deadline)) <= 0) return false;
+  if (poll(&wanted, 1, MillisLeft(deadline)) <= 0)
+    return false;
   char buffer[16 * 1024];
   ssize_t read = recv(fd_, buffer, sizeof buffer, 0);
   if (read <= 0) {
@@ -85,7 +90,8 @@ std::string RawConnection::ReadReply(std::chrono::milliseconds bound) {
         return reply;
       }
     }
-    if (!ReadMore(deadline, &ended)) return {};
+    if (!ReadMore(deadline, &ended))
+      return {};
   }
 }
 

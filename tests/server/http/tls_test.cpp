@@ -28,9 +28,10 @@ struct Certificate {
   Certificate() {
     folder = std::filesystem::temp_directory_path() / ("matka-tls-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                          " -keyout " + (folder / "key.pem").string() +
-                          " -out " + (folder / "cert.pem").string() + " 2>/dev/null";
+    std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+        " -keyout " +
+        (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string() + " 2>/dev/null";
     made = std::system(command.c_str()) == 0;
   }
   ~Certificate() { std::filesystem::remove_all(folder); }
@@ -39,7 +40,8 @@ struct Certificate {
 };
 
 // POSTs a form over TLS and returns the status and body.
-std::pair<int, std::string> PostOverTls(int port, const std::string& target,
+std::pair<int, std::string> PostOverTls(int port,
+                                        const std::string& target,
                                         const std::string& body) {
   asio::io_context io;
   asio::ssl::context tls(asio::ssl::context::tls_client);

@@ -59,7 +59,8 @@ TEST(TransportTest, IdleAndSlowConnectionsDoNotHoldUpOtherClients) {
   client.set_read_timeout(1s);
   client.set_write_timeout(1s);
   for (int i = 0; i < 20; ++i) {
-    for (auto& connection : slow) connection->Send("X-Line-" + std::to_string(i) + ": slow\r\n");
+    for (auto& connection : slow)
+      connection->Send("X-Line-" + std::to_string(i) + ": slow\r\n");
     httplib::Result reply =
         client.Post("/api/echo.php", "name=x", "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply) << "request " << i << ": " << httplib::to_string(reply.error());
@@ -96,7 +97,8 @@ TEST(TransportTest, DeadlinesEndIdleAndTricklingConnections) {
     auto deadline = std::chrono::steady_clock::now() + kBound;
     while (!closed && std::chrono::steady_clock::now() < deadline) {
       closed = connection.ClosedWithin(c.trickle ? 50ms : kBound);
-      if (!closed && c.trickle) connection.Send("x");
+      if (!closed && c.trickle)
+        connection.Send("x");
     }
     EXPECT_TRUE(closed) << c.name;
   }
@@ -152,7 +154,8 @@ TEST(TransportTest, ConnectionsPastACapAreClosedAtOnce) {
     metrics = BodyOf(reader.ReadReply(kBound));
   }
   EXPECT_GE(
-      testing::MetricSample(metrics, "matka_http_connections_rejected_total{cap=\"per_address\"}"), 1)
+      testing::MetricSample(metrics, "matka_http_connections_rejected_total{cap=\"per_address\"}"),
+      1)
       << metrics;
   EXPECT_GE(testing::MetricSample(metrics, "matka_http_connections_rejected_total{cap=\"total\"}"),
             1)
