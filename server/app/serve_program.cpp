@@ -31,15 +31,25 @@ std::string ImagesFolder(const ServeOptions& options) {
   return (db.parent_path() / (db.stem().string() + "-images")).string();
 }
 
-// Stops the server on SIGINT or SIGTERM. The signals are blocked in every thread and
-// taken here with sigwait, so nothing runs inside a signal handler.
-void WatchForStop(HttpServer& http) {
+sigset_t StopSignals() {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+// Blocks SIGINT and SIGTERM in this thread before any other thread starts, so every
+// thread inherits the mask and the signals reach only WatchForStop's sigwait.
+void BlockStopSignals() {
+  sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([&http, signals] {
+}
+
+// Stops the server on SIGINT or SIGTERM, taken with sigwait, so nothing runs inside a
+// signal handler.
+void WatchForStop(HttpServer& http) {
+  std::thread([&http, signals = StopSignals()] {
     int received = 0;
     sigwait(&signals, &received);
     http.Stop();
@@ -77,6 +87,7 @@ HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironmen
 }  // namespace
 
 int RunServe(const ServeOptions& options) {
+  BlockStopSignals();
   ServerClock clock;
   if (options.now) {
     Result<ServerClock> started = ServerClock::StartingAt(*options.now);

@@ -67,7 +67,7 @@ asio::awaitable<bool> AwaitNextRequest(Stream& stream,
 }
 
 // An answer as the bytes of an HTTP/1.x response.
-std::string ResponseBytes(HttpAnswer& answer, unsigned version, bool keep_alive) {
+std::string ResponseBytes(const HttpAnswer& answer, unsigned version, bool keep_alive) {
   std::string bytes = version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
   bytes += std::to_string(answer.status);
   bytes += ' ';
@@ -91,11 +91,11 @@ struct Response {
   size_t sent = 0;
 };
 
-// Makes the answer on a worker and writes its access line there too, since writing a
-// line may block; the line is written before the response is sent. On a plain connection the worker
-// also sends the response if the socket takes it at once, so the client need not wait for an I/O
-// thread to wake; the socket is the worker's alone meanwhile, since the connection's coroutine
-// waits for the job and no operation of its own is pending.
+// Makes the answer on a worker and writes its access line there too (before the response
+// goes out), since writing a line may block. On a plain connection the worker also sends
+// the response if the socket takes it at once, so the client need not wait for an I/O
+// thread to wake; the socket is the worker's alone meanwhile, since the connection's
+// coroutine waits for the job and has no operation of its own pending.
 asio::awaitable<Response> AnswerOnWorker(ConnectionServices services,
                                          const http::request<http::string_body>& request,
                                          bool too_large,

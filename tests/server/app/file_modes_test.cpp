@@ -40,7 +40,8 @@ class FileModesTest : public ::testing::Test {
 };
 
 // A new database, its WAL and shared-memory files and the images folder are made
-// owner-only; the running program answers /healthz and counts bets in /metrics.
+// owner-only; the running program answers /healthz, counts bets in /metrics and ends
+// cleanly on SIGTERM.
 TEST_F(FileModesTest, NewFilesAreOwnerOnlyAndTheProgramReportsHealth) {
   SpawnedServer server(Serve());
   ASSERT_GT(server.port(), 0);
@@ -54,6 +55,7 @@ TEST_F(FileModesTest, NewFilesAreOwnerOnlyAndTheProgramReportsHealth) {
   ASSERT_TRUE(metrics);
   EXPECT_NE(metrics->body.find("\nmatka_bets_accepted_total 0\n"), std::string::npos);
   EXPECT_NE(metrics->body.find("\nmatka_bets_refused_total{reason="), std::string::npos);
+  EXPECT_EQ(server.Terminate(), 0);
 }
 
 // Files left readable by others are made owner-only at start; a database that others
