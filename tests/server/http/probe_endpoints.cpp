@@ -21,6 +21,12 @@ void RegisterProbes(Router& router, const ServerEnvironment&) {
             JsonObject().Int("status", 1).Int("length", static_cast<int64_t>(doc->size())));
       },
       ReplyShape::kObject);
+  router.Handle("large.php", [](RequestContext& ctx) {
+    Result<int64_t> size = ctx.form.Integer("size", 1, 64 << 20);
+    if (!size.ok())
+      return ctx.Refuse(size.error().message);
+    return Reply{std::string(static_cast<size_t>(*size), 'L'), "text/plain"};
+  });
   router.Handle("betplace.php", [](RequestContext& ctx) {
     Result<int64_t> amount = ctx.form.Integer("amount", 1, 1000);
     if (!amount.ok())

@@ -1,6 +1,7 @@
 // Endpoints that answer what the transport delivered, for the HTTP layer's tests.
 //   "echo.php"      name → [{"status":1,"message":name}], refused without a name
 //   "length.php"    doc (up to 200,000 characters) → {"status":1,"length":n}
+//   "large.php"     size → that many bytes of text
 //   "betplace.php"  amount up to 10 accepted, more refused "Insufficient balance"
 //
 //   TestServer server(CoreMigrations(), RegisterProbes, kTestNow, options);

@@ -215,6 +215,17 @@ TEST(TransportTest, BodyCapAppliesToEveryContentType) {
   }
 }
 
+// An answer larger than the socket takes at once arrives whole and in order, and the
+// connection goes on to the next request.
+TEST(TransportTest, LargeAnswersArriveWhole) {
+  TestServer server(CoreMigrations(), testing::RegisterProbes);
+  RawConnection connection(server.port());
+  for (size_t size : {size_t{16}, size_t{8} << 20, size_t{16}}) {
+    ASSERT_TRUE(connection.Send(PostRequest("/api/large.php", "size=" + std::to_string(size))));
+    EXPECT_EQ(BodyOf(connection.ReadReply(std::chrono::seconds(20))), std::string(size, 'L'));
+  }
+}
+
 // A client that asks before sending its body (libcurl does, for larger bodies) is told
 // to go on at once instead of waiting for its own timeout.
 TEST(TransportTest, ExpectContinueIsAnsweredBeforeTheBody) {
