@@ -2,9 +2,10 @@
 // whose network is offline. With clang it builds as a fuzzer; every build replays the
 // corpus folder.
 //
-// Input: up to eight command lines, each answered in turn by one fresh driver. Invariant
-// besides "never crashes": every answer is one JSON object with a bool "ok", and a refusal
-// carries its reason as a string "error".
+// Input: up to eight command lines, answered in turn by a driver made afresh for each
+// input, on the Login screen with a drop-down "Pick" added. Invariant besides "never
+// crashes": every answer is one JSON object with a bool "ok", and a refusal carries its
+// reason as a string "error".
 //
 // An `advance` or `settle` that asks for more than a few seconds is skipped: it is valid
 // and only slow, since the frames it runs are the same ones a short wait runs.
@@ -21,6 +22,8 @@
 
 #include "desktop/driver.h"
 #include "platform/runtime/date_time.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -113,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   services.log = std::make_shared<platform::MemorySink>();
   services.requests = &sent;
   desktop::Driver driver(std::move(services));
+  // The Login screen has no drop-down; one is added so that "select" reaches its checks.
+  driver.app().host().current()->Add<platform::ui::Dropdown>("Pick").SetOptions({"a", "b"});
 
   simdjson::dom::parser parser;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
