@@ -1,6 +1,6 @@
 // The two reply envelopes. Most endpoints answer a bare JSON array, which `JsonHelper`
-// reads as the items of {"Items":<body>}. `JsonHelper1` reads and writes that
-// {"Items":[...]} shape directly.
+// reads as exactly one array. `JsonHelper1` reads and writes the
+// {"Items":[...]} envelope directly.
 //
 //   std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(body);
 //   std::string slip = JsonHelper1::ToJson(lines, /*prettyPrint=*/false);
@@ -44,13 +44,6 @@ Shape DecodedOrEmpty(std::string_view text) {
 }  // namespace internal
 
 struct JsonHelper {
-  static std::string WrapArray(std::string_view body) {
-    std::string wrapped;
-    wrapped.reserve(body.size() + 10);
-    wrapped.append("{\"Items\":").append(body).append("}");
-    return wrapped;
-  }
-
   // The records of a bare-array reply. "[]", a single object, or a body that is not JSON all
   // give an empty list. The body is read as one array, not pasted into the wrapper: text
   // after the array (such as a second "Items" key) would otherwise be read as well.

@@ -7,11 +7,6 @@
 namespace client {
 namespace {
 
-// The enclosing step adds exactly {"Items": before the body and } after it.
-TEST(JsonHelperTest, WrapArrayEnclosesTheBodyVerbatim) {
-  EXPECT_EQ(JsonHelper::WrapArray("[1, 2]"), "{\"Items\":[1, 2]}");
-}
-
 struct EnvelopeCase {
   const char* name;
   const char* body;

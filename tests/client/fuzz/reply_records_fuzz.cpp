@@ -20,7 +20,7 @@
 #include "client/foundation/json_helper.h"
 #include "client/foundation/replies.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/markets/market_records.h"
+#include "client/foundation/market_records.h"
 #include "platform/json/decode.h"
 #include "platform/json/encode.h"
 

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::RecordingHttpClient http(offline, "http://127.0.0.1:1/api/", sent);
   desktop::DriverServices services;
   services.make_app = [&] {
-    return std::make_unique<desktop::ClientApp>(
+    return std::make_unique<screens::ClientApp>(
         client::ServiceUrls{"http://127.0.0.1:1/api/", "http://127.0.0.1:1/images/",
                             "https://wa.me/"},
         dir.FilePath("prefs.json"), clock, http);
