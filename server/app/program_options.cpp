@@ -1,5 +1,7 @@
 #include "server/app/program_options.h"
 
+#include <fstream>
+
 namespace server {
 namespace {
 
@@ -78,6 +80,19 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args) {
       Result<std::string> value = ValueOf(args, i);
       if (!value.ok()) return value.error();
       (flag == "--now" ? options.now : options.demo_password) = *value;
+      continue;
+    }
+    // The password read from a file keeps it out of the process list, where every local
+    // user could read a --demo-password argument.
+    if (flag == "--demo-password-file") {
+      Result<std::string> value = ValueOf(args, i);
+      if (!value.ok()) return value.error();
+      std::ifstream file(*value);
+      std::string password;
+      if (!file || !std::getline(file, password) || password.empty()) {
+        return Error{"--demo-password-file: cannot read a password from " + *value, ""};
+      }
+      options.demo_password = password;
       continue;
     }
     if (target == nullptr) return Error{"unknown option " + flag, ""};

@@ -1,6 +1,6 @@
 // The command lines of `matka-server`:
-//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P] [--now ISO]
-//         [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
+//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P | --demo-password-file F]
+//         [--now ISO] [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
 //         [--max-connections-per-address N] [--request-timeout S] [--idle-timeout S]
 //   admin --db FILE [--now ISO] <command> ...
 //
@@ -46,7 +46,8 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args);
 Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args);
 
 inline constexpr char kUsage[] =
-    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo] [--demo-password P]\n"
+    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo]\n"
+    "                          [--demo-password P | --demo-password-file F]\n"
     "                          [--now ISO-8601] [--images DIR] [--tls-cert F --tls-key F]\n"
     "                          [--max-connections N] [--max-connections-per-address N]\n"
     "                          [--request-timeout SECONDS] [--idle-timeout SECONDS]\n"
