@@ -10,6 +10,7 @@
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
+#include "client/markets/calendar.h"
 #include "client/markets/get_market_id.h"
 #include "screens/main_game_betting.h"
 #include "client/markets/market_betting.h"
@@ -47,6 +48,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Panels of the stack: the home list first, so the opened panels draw above it.
   const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
+  const client::CalendarWidgets chart = client::BuildCalendarPanel(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
@@ -62,6 +64,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const std::function<void(int)> record_half = [&betting_panel](int half) {
     betting_panel.opencloseValue(half);
   };
+  auto& calendar = screen.Attach<client::Calendar>(context, chart);
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
       getumber);
@@ -72,8 +75,10 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
               .close = [&market_betting, record_half](const Label& id) {
                 client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
               },
-              // The result calendar is not on the Lobby yet; its button reads the id only.
-              .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
+              .chart = [&calendar](const Label& id) {
+                client::GetMarketId::CalendarIdd(id,
+                                                 [&calendar](int market) { calendar.getCalendarId(market); });
+              }});
   client::BindGameMenuRows(
       menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
@@ -98,7 +103,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), main_game.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =

@@ -8,7 +8,9 @@
 //   if (!answer.ok()) co_return;  // failures are already in the log
 //
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
-// whole array. Build the values before the co_await: g++ 12 cannot compile a braced list
+// whole array; `Exchange<ObjectReply<T>>` a reply that is one object, decoded directly; and
+// `Exchange<RawBody>` only judges and logs, leaving the body to a feature that encloses it
+// under a key of its own first. Build the values before the co_await: g++ 12 cannot compile a braced list
 // inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.
@@ -68,6 +70,14 @@ struct Exchanged {
   bool handled() const { return end == ExchangeEnd::kReply || end == ExchangeEnd::kNoReply; }
 };
 
+// A reply that is one JSON object rather than an array of them.
+template <typename T>
+struct ObjectReply {
+  T value{};
+};
+// A reply whose body the feature reads itself; the exchange only judges and logs it.
+struct RawBody {};
+
 namespace internal {
 
 // Judges `result` by `row` and writes the log lines of the outcome: a handled body after
@@ -104,6 +114,23 @@ struct ReplyDecoding<std::vector<T>> {
     }
     return std::move(items.value());
   }
+};
+
+template <typename T>
+struct ReplyDecoding<ObjectReply<T>> {
+  static std::optional<ObjectReply<T>> From(std::string_view body) {
+    auto decoded = platform::json::Decode<T>(body);
+    if (!decoded) {
+      LogUndecodable(decoded.error());
+      return std::nullopt;
+    }
+    return ObjectReply<T>{std::move(decoded.value())};
+  }
+};
+
+template <>
+struct ReplyDecoding<RawBody> {
+  static std::optional<RawBody> From(std::string_view) { return RawBody{}; }
 };
 
 }  // namespace internal
