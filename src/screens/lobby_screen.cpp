@@ -11,6 +11,7 @@
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
+#include "client/markets/game_rules_fetcher.h"
 #include "client/markets/get_market_id.h"
 #include "screens/main_game_betting.h"
 #include "client/markets/market_betting.h"
@@ -49,9 +50,11 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
   const client::CalendarWidgets chart = client::BuildCalendarPanel(*frame.Panels);
+  const client::GameRulesWidgets rules = client::BuildGameRulesPanel(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
+  Button& open_rules = AddSideMenuEntry(*frame.SideMenu, "OpenRules", "Game Rules");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
   const MainGameBetting main_game =
@@ -65,6 +68,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
     betting_panel.opencloseValue(half);
   };
   auto& calendar = screen.Attach<client::Calendar>(context, chart);
+  auto& rules_fetcher = screen.Attach<client::GameRulesFetcher>(context, rules);
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
       getumber);
@@ -103,7 +107,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), rules.slots(),
+        main_game.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -119,6 +124,10 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
   Panel* charts = lists.ChartListPanel;
   open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
+  open_rules.clicked().Add([&popups, &rules_fetcher, panel = rules.RulesPanel] {
+    popups.ModelOpenSilder(*panel);
+    rules_fetcher.LoadRules();
+  });
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();

@@ -62,7 +62,8 @@ enum class ExchangeEnd {
 template <typename Reply>
 struct Exchanged {
   ExchangeEnd end = ExchangeEnd::kNoReply;
-  std::string body;  // the body as received, for a feature that keeps it
+  std::string body;   // the body as received, for a feature that keeps it
+  std::string error;  // why the transfer failed, for a feature that logs it; else empty
   Reply reply{};     // the decoded answer; the default unless `end` is kReply
 
   bool ok() const { return end == ExchangeEnd::kReply; }
@@ -153,6 +154,7 @@ class ExchangeAwaiter {
     platform::HttpResult result = send_.await_resume();
     out.end = internal::Conclude(row_, result, request_secrets_);
     out.body = std::move(result.body);
+    out.error = std::move(result.error);
     if (out.end != ExchangeEnd::kNoReply)
       return out;
     if (std::optional<Reply> reply = internal::ReplyDecoding<Reply>::From(out.body)) {

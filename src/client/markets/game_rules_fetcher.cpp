@@ -1,0 +1,101 @@
+#include "client/markets/game_rules_fetcher.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "client/foundation/exchange.h"
+#include "client/foundation/store_keys.h"
+#include "platform/json/decode.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs.h"
+#include "platform/runtime/clock.h"
+
+namespace client {
+
+namespace {
+
+constexpr std::string_view kEnclosureHead = "{\"rules\":";
+
+std::optional<double> ReadSeconds(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
+  return error == std::errc() ? std::string(text, end) : "0";
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// Whether the enclosed answer is an array, as the rules must be: an object or a scalar
+// under "rules" is no list of rules, even where it decodes.
+bool EnclosesArray(std::string_view json) {
+  if (!json.starts_with(kEnclosureHead))
+    return false;
+  const std::size_t first = json.find_first_not_of(" \t\r\n", kEnclosureHead.size());
+  return first != std::string_view::npos && json[first] == '[';
+}
+
+}  // namespace
+
+GameRulesFetcher::GameRulesFetcher(platform::ui::Screen& screen,
+                                   AppContext& context,
+                                   GameRulesWidgets widgets)
+    : Component(screen), context_(context), widgets_(widgets) {}
+
+void GameRulesFetcher::LoadRules() {
+  platform::Prefs& prefs = context_.prefs;
+  if (prefs.HasKey(keys::kGameRulesLastFetch) && prefs.HasKey(keys::kGameRulesCache)) {
+    const std::optional<double> fetched = ReadSeconds(prefs.GetString(keys::kGameRulesLastFetch));
+    if (fetched && cacheDuration > context_.clock.UptimeSeconds() - *fetched) {
+      platform::LogInfo("Using cached game rules");
+      DisplayRules(prefs.GetString(keys::kGameRulesCache));
+      return;
+    }
+  }
+  tasks().Start(FetchRulesFromServer());
+}
+
+platform::Task GameRulesFetcher::FetchRulesFromServer() {
+  Exchanged<RawBody> answer = co_await context_.api.Exchange<RawBody>(endpoint::kGetRules);
+  if (!answer.handled()) {
+    platform::LogError("API Error: " + answer.error);
+    co_return;
+  }
+  std::string enclosed;
+  enclosed.reserve(answer.body.size() + kEnclosureHead.size() + 1);
+  enclosed.append(kEnclosureHead).append(answer.body).append("}");
+  context_.prefs.SetString(keys::kGameRulesCache, enclosed);
+  context_.prefs.SetString(keys::kGameRulesLastFetch, SecondsText(context_.clock.UptimeSeconds()));
+  DisplayRules(enclosed);
+}
+
+void GameRulesFetcher::DisplayRules(std::string_view json) {
+  auto decoded = platform::json::Decode<GameRulesList>(json);
+  if (!decoded || !EnclosesArray(json)) {
+    platform::LogWarning("No rules found in JSON.");
+    return;
+  }
+  const std::vector<GameRule>& rules = decoded->rules;
+  platform::ui::Label* texts[] = {widgets_.RuleText1, widgets_.RuleText2, widgets_.RuleText3};
+  for (std::size_t i = 0; i < 3; ++i)
+    texts[i]->SetText(i < rules.size() ? FormatText(rules[i].pannaname) : std::string());
+}
+
+std::string GameRulesFetcher::FormatText(std::string_view input) {
+  std::string text(input);
+  ReplaceAll(text, "\\n", "\n");
+  ReplaceAll(text, "\\r", "\r");
+  return text;
+}
+
+}  // namespace client
