@@ -9,6 +9,7 @@
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
+#include "client/history/gat_mail.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
 #include "client/markets/game_rules_fetcher.h"
@@ -51,10 +52,12 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
   const client::CalendarWidgets chart = client::BuildCalendarPanel(*frame.Panels);
   const client::GameRulesWidgets rules = client::BuildGameRulesPanel(*frame.Panels);
+  const client::InboxWidgets inbox = client::BuildInboxPanels(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& open_rules = AddSideMenuEntry(*frame.SideMenu, "OpenRules", "Game Rules");
+  Button& open_inbox = AddSideMenuEntry(*frame.SideMenu, "OpenInbox", "Inbox");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
   const MainGameBetting main_game =
@@ -69,6 +72,10 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   };
   auto& calendar = screen.Attach<client::Calendar>(context, chart);
   auto& rules_fetcher = screen.Attach<client::GameRulesFetcher>(context, rules);
+  auto& mail = screen.Attach<client::GatMail>(context, inbox);
+  client::BindMailRows(inbox, [&mail](const Label& id) {
+    client::GetMarketId::getmailId(id, [&mail](int mail_id) { mail.OpneMail(mail_id); });
+  });
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
       getumber);
@@ -108,7 +115,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
        {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), rules.slots(),
-        main_game.slots}) {
+        inbox.slots(), main_game.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -127,6 +134,10 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   open_rules.clicked().Add([&popups, &rules_fetcher, panel = rules.RulesPanel] {
     popups.ModelOpenSilder(*panel);
     rules_fetcher.LoadRules();
+  });
+  open_inbox.clicked().Add([&popups, &mail, panel = inbox.InboxPanel] {
+    popups.ModelOpenSilder(*panel);
+    mail.LoadMail();
   });
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);

@@ -1,11 +1,11 @@
 #include "client/markets/game_rules_fetcher.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 
 #include "client/foundation/exchange.h"
 #include "client/foundation/store_keys.h"
+#include "client/foundation/stored_reply.h"
 #include "platform/json/decode.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
@@ -16,20 +16,6 @@ namespace client {
 namespace {
 
 constexpr std::string_view kEnclosureHead = "{\"rules\":";
-
-std::optional<double> ReadSeconds(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
-  return value;
-}
-
-std::string SecondsText(double seconds) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
-  return error == std::errc() ? std::string(text, end) : "0";
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -55,7 +41,7 @@ GameRulesFetcher::GameRulesFetcher(platform::ui::Screen& screen,
 void GameRulesFetcher::LoadRules() {
   platform::Prefs& prefs = context_.prefs;
   if (prefs.HasKey(keys::kGameRulesLastFetch) && prefs.HasKey(keys::kGameRulesCache)) {
-    const std::optional<double> fetched = ReadSeconds(prefs.GetString(keys::kGameRulesLastFetch));
+    const std::optional<double> fetched = ReadRunningTime(prefs.GetString(keys::kGameRulesLastFetch));
     if (fetched && cacheDuration > context_.clock.UptimeSeconds() - *fetched) {
       platform::LogInfo("Using cached game rules");
       DisplayRules(prefs.GetString(keys::kGameRulesCache));
@@ -71,11 +57,9 @@ platform::Task GameRulesFetcher::FetchRulesFromServer() {
     platform::LogError("API Error: " + answer.error);
     co_return;
   }
-  std::string enclosed;
-  enclosed.reserve(answer.body.size() + kEnclosureHead.size() + 1);
-  enclosed.append(kEnclosureHead).append(answer.body).append("}");
+  const std::string enclosed = EncloseReply("rules", answer.body);
   context_.prefs.SetString(keys::kGameRulesCache, enclosed);
-  context_.prefs.SetString(keys::kGameRulesLastFetch, SecondsText(context_.clock.UptimeSeconds()));
+  context_.prefs.SetString(keys::kGameRulesLastFetch, RunningTimeText(context_.clock.UptimeSeconds()));
   DisplayRules(enclosed);
 }
 

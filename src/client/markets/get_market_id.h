@@ -34,6 +34,9 @@ class GetMarketId {
   // Opens the result calendar of the market.
   static void CalendarIdd(const platform::ui::Label& texts,
                           const std::function<void(int)>& getCalendarId);
+  // Opens the inbox message of a row through `OpneMail`, logging the id text.
+  static void getmailId(const platform::ui::Label& texts,
+                        const std::function<void(int)>& OpneMail);
   // Starts the game type of a menu row through `getumber`.
   static void PannanIdd(const platform::ui::Label& Texts,
                         const std::function<void(int)>& getumber);
