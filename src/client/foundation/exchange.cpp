@@ -46,7 +46,9 @@ std::optional<std::pair<std::size_t, std::size_t>> ValueAfterKey(std::string_vie
 }
 
 void MaskReplyKey(std::string& body, std::string_view key) {
-  const std::string quoted = "\"" + std::string(key) + "\"";
+  std::string quoted;
+  quoted.reserve(key.size() + 2);
+  quoted.append(1, '"').append(key).append(1, '"');
   for (std::size_t at = body.find(quoted); at != std::string::npos;
        at = body.find(quoted, at + quoted.size())) {
     const auto value = ValueAfterKey(body, at + quoted.size());

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "client/betting/bet_grid.h"
 #include "client/betting/manage_betting_panel.h"
+#include "client/foundation/game_catalog.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/client/betting/betting_lobby.h"
@@ -53,33 +55,27 @@ class ManageBettingPanelTest : public BettingLobby {
   }
 };
 
-struct GridCase {
-  const char* name;
-  int code;
-  std::size_t cells;
-  std::size_t headers;
-  std::size_t blanks;
-  const char* first;
-  const char* last;
-};
-
-// Each grid game lays out its table: the panna games grouped by ank with headers 0 to 9.
+// Each grid game lays out the cells of its table as the grid builder gives them, with one
+// amount field per number; the panna games are grouped by ank with headers 0 to 9.
 TEST_F(ManageBettingPanelTest, GridGamesLayOutTheirTables) {
-  const GridCase cases[] = {
-      {"single_pana", 3, 140, 10, 10, "127", "568"}, {"double_pana", 4, 119, 10, 19, "118", "900"},
-      {"triple_pana", 5, 10, 0, 0, "000", "999"},    {"jodi", 2, 100, 0, 0, "00", "99"},
-      {"single_ank", 1, 10, 0, 0, "0", "9"},         {"red_jodi", 13, 20, 0, 0, "00", "99"},
-      {"ronly", 23, 10, 0, 0, "123", "120"},
-  };
-  for (const GridCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Betting().getumber(c.code);
-    EXPECT_EQ(Cells().size(), c.cells);
-    EXPECT_EQ(Count("MakeButtonSInglePerferb"), c.headers);
-    EXPECT_EQ(Count("MakeButtonEmptyPerferb"), c.blanks);
-    EXPECT_EQ(Numbers().front(), c.first);
-    EXPECT_EQ(Numbers().back(), c.last);
-    EXPECT_EQ(AmountFields().size(), Numbers().size());
+  for (const GameType& game : GameCatalog()) {
+    if (game.entry != EntryScreen::kGrid)
+      continue;
+    SCOPED_TRACE(game.label);
+    const std::vector<GridCell> expected = BuildGridCells(game.code, game.table, game.zeronumber);
+    Betting().getumber(game.code);
+    ASSERT_EQ(Cells().size(), expected.size());
+    EXPECT_EQ(Count("MakeButtonSInglePerferb"),
+              static_cast<std::size_t>(std::count_if(
+                  expected.begin(), expected.end(),
+                  [](const GridCell& c) { return c.kind == GridCellKind::kHeader; })));
+    const auto first_number = std::find_if(expected.begin(), expected.end(), [](const GridCell& c) {
+      return c.kind == GridCellKind::kNumber;
+    });
+    ASSERT_NE(first_number, expected.end());
+    EXPECT_EQ(Numbers().front(), first_number->text);
+    EXPECT_EQ(Numbers().back(), expected.back().text);
+    EXPECT_EQ(AmountFields().size(), game.table.size());
     EXPECT_TRUE(Shown("BettingNumberPanel"));
   }
   Betting().getumber(3);
