@@ -10,6 +10,7 @@
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/history/gat_mail.h"
+#include "client/history/my_birds_history.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
 #include "client/markets/game_rules_fetcher.h"
@@ -53,11 +54,13 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::CalendarWidgets chart = client::BuildCalendarPanel(*frame.Panels);
   const client::GameRulesWidgets rules = client::BuildGameRulesPanel(*frame.Panels);
   const client::InboxWidgets inbox = client::BuildInboxPanels(*frame.Panels);
+  const client::BetHistoryWidgets bets = client::BuildBetHistoryPanels(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& open_rules = AddSideMenuEntry(*frame.SideMenu, "OpenRules", "Game Rules");
   Button& open_inbox = AddSideMenuEntry(*frame.SideMenu, "OpenInbox", "Inbox");
+  Button& open_bets = AddSideMenuEntry(*frame.SideMenu, "OpenMyBirds", "Bet History");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
   const MainGameBetting main_game =
@@ -73,6 +76,18 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   auto& calendar = screen.Attach<client::Calendar>(context, chart);
   auto& rules_fetcher = screen.Attach<client::GameRulesFetcher>(context, rules);
   auto& mail = screen.Attach<client::GatMail>(context, inbox);
+  auto& bet_history = screen.Attach<client::MyBirdsHistory>(
+      context, bets,
+      client::LoadingSpinner{.startAn =
+                                 [&screen] {
+                                   if (auto* spinner = screen.FindComponent<client::LoadingAnimation>())
+                                     spinner->startAn();
+                                 },
+                             .EndAn =
+                                 [&screen] {
+                                   if (auto* spinner = screen.FindComponent<client::LoadingAnimation>())
+                                     spinner->EndAn();
+                                 }});
   client::BindMailRows(inbox, [&mail](const Label& id) {
     client::GetMarketId::getmailId(id, [&mail](int mail_id) { mail.OpneMail(mail_id); });
   });
@@ -115,7 +130,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
        {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), rules.slots(),
-        inbox.slots(), main_game.slots}) {
+        inbox.slots(), bets.slots(), main_game.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -138,6 +153,11 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   open_inbox.clicked().Add([&popups, &mail, panel = inbox.InboxPanel] {
     popups.ModelOpenSilder(*panel);
     mail.LoadMail();
+  });
+  open_bets.clicked().Add([&popups, &bet_history, panel = bets.MyBirdsPanel] {
+    popups.ModelOpenSilder(*panel);
+    bet_history.ShowFilterMarkets();
+    bet_history.GetMarketId();
   });
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);

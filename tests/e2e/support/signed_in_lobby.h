@@ -59,6 +59,8 @@ class SignedInLobby {
   test_support::ReferenceServer& server() { return *server_; }
   platform::Prefs& prefs() { return prefs_; }
   AppContext& context() { return *context_; }
+  platform::FrameLoop& loop() { return loop_; }
+  platform::CurlHttpClient& curl() { return curl_; }
 
  private:
   std::unique_ptr<test_support::ReferenceServer> server_;
