@@ -10,6 +10,7 @@
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/history/gat_mail.h"
+#include "client/history/image_slider.h"
 #include "client/history/my_birds_history.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
@@ -108,6 +109,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   client::BindGameMenuRows(
       menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
+  screen.Attach<client::ImageSlider>(context, client::BuildImageSlider(*lists.SliderPlace));
   screen.Attach<client::PannaGetAPi>(context, menu.Container, client::GameMenuIcons());
 
   client::LobbyReloads reloads{

@@ -1,5 +1,7 @@
 #include "tests/e2e/support/signed_in_lobby.h"
 
+#include <algorithm>
+
 #include "client/foundation/endpoints.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/signed_in_record.h"
@@ -62,6 +64,14 @@ bool SignedInLobby::RunUntil(const std::function<bool()>& done) {
 
 bool SignedInLobby::Settle() {
   return RunUntil([this] { return !loop_.http().HasPending(); });
+}
+
+void SignedInLobby::AdvanceFrames(double seconds) {
+  for (double left = seconds; left > 1e-9; left -= 0.1) {
+    const double dt = std::min(0.1, left);
+    clock_.Advance(dt);
+    loop_.Tick(dt);
+  }
 }
 
 void SignedInLobby::Tap(std::string_view path) {

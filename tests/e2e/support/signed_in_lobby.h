@@ -48,6 +48,8 @@ class SignedInLobby {
   bool RunUntil(const std::function<bool()>& done);
   // Runs frames until no request is in flight.
   bool Settle();
+  // Runs `seconds` of frames, moving the manual clock with them.
+  void AdvanceFrames(double seconds);
 
   platform::ui::Screen& screen() { return *screens_.current(); }
   // Presses a shown button; a test failure when it is missing or refused.
