@@ -19,6 +19,9 @@ namespace {
 // not yet settled.
 constexpr const char* kToggleCaptions[] = {"Open", "Close", "Won", "Lost", "Pending"};
 
+// A tick box just wide enough for its mark, so its caption sits beside it.
+const platform::ui::LayoutHints kToggleBox{.preferred_width = 28, .preferred_height = 28};
+
 }  // namespace
 
 std::unique_ptr<platform::ui::Node> BuildBetRow() {
@@ -37,7 +40,7 @@ std::unique_ptr<platform::ui::Node> BuildBetRow() {
 std::unique_ptr<platform::ui::Node> BuildFilterMarketRow() {
   auto row = std::make_unique<Panel>("FilterMarketRow");
   Styled(*row, "field-row", Arrangement::kRow);
-  row->Add<platform::ui::Toggle>("FilterMarketToggle");
+  row->Add<platform::ui::Toggle>("FilterMarketToggle").SetLayout(kToggleBox);
   AddStyledLabel(*row, "FilterMarketName", "field-caption");
   AddStyledLabel(*row, "FilterMarketId", "hidden-id").SetActive(false);
   return row;
@@ -68,6 +71,7 @@ BetHistoryWidgets BuildBetHistoryPanels(platform::ui::Node& parent) {
     const std::string name = "togelopen" + std::to_string(i + 1);
     Panel& cell = Styled(toggles.Add<Panel>(name + "Row"), "field-row", Arrangement::kRow);
     w.togelopen[i] = &cell.Add<platform::ui::Toggle>(name);
+    w.togelopen[i]->SetLayout(kToggleBox);
     AddStyledLabel(cell, name + "Caption", "field-caption", kToggleCaptions[i]);
   }
   AddStyledLabel(*filter.panel, "FilterMarketsCaption", "field-caption", "Markets");

@@ -86,7 +86,8 @@ void GatMail::deledallmail() {
 }
 
 platform::Task GatMail::maildeleted() {
-  platform::LogInfo(context_.urls.api_url + std::string(endpoint::kDeleteMail));
+  std::string address = context_.urls.api_url;
+  platform::LogInfo(address.append(endpoint::kDeleteMail));
   std::vector<std::string> values;
   std::optional<std::string> token = token_;
   Exchanged<ObjectReply<AllResponseData>> answer =

@@ -20,6 +20,11 @@ namespace {
 constexpr platform::ui::Color kLostRed{1, 0, 0, 1};
 constexpr platform::ui::Color kWonGreen{0, 1, 0, 1};
 
+std::string Signed(char sign, float amount) {
+  std::string text(1, sign);
+  return text.append(DecimalText(amount));
+}
+
 // The first toggle of a filter row: the row itself or one below it.
 platform::ui::Toggle* FirstToggle(platform::ui::Node& node) {
   if (node.kind() == platform::ui::NodeKind::kToggle)
@@ -158,10 +163,10 @@ void MyBirdsHistory::MarketShow(const std::vector<MarketdataHistroy>& data) {
     texts[BetRowText::kGameType]->SetText(std::string(GameTypeLabel(bet.panna)));
     platform::ui::Label& amount = *texts[BetRowText::kAmount];
     if (bet.winning == 0) {
-      amount.SetText("-" + DecimalText(bet.amount));
+      amount.SetText(Signed('-', bet.amount));
       amount.SetColor(kLostRed);
     } else {
-      amount.SetText("+" + DecimalText(bet.winning));
+      amount.SetText(Signed('+', bet.winning));
       amount.SetColor(kWonGreen);
     }
   }

@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::string_view kEnclosureHead = "{\"rules\":";
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 // Whether the enclosed answer is an array, as the rules must be: an object or a scalar
 // under "rules" is no list of rules, even where it decodes.
 bool EnclosesArray(std::string_view json) {
@@ -76,9 +71,19 @@ void GameRulesFetcher::DisplayRules(std::string_view json) {
 }
 
 std::string GameRulesFetcher::FormatText(std::string_view input) {
-  std::string text(input);
-  ReplaceAll(text, "\\n", "\n");
-  ReplaceAll(text, "\\r", "\r");
+  // One pass from the left, each backslash followed by n or r becoming its break: the same
+  // as replacing every "\n" and then every "\r", as neither can make or split the other.
+  std::string text;
+  text.reserve(input.size());
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char next = i + 1 < input.size() ? input[i + 1] : '\0';
+    if (input[i] == '\\' && (next == 'n' || next == 'r')) {
+      text.push_back(next == 'n' ? '\n' : '\r');
+      ++i;
+    } else {
+      text.push_back(input[i]);
+    }
+  }
   return text;
 }
 
