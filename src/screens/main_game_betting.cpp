@@ -41,11 +41,9 @@ MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
     pickers.ShowMarket2();
     client::OpenAddMarketPicker(add, 2);
   });
-  client::BindGeneratedRows(widgets.digits,
-                            [&context, &get_number](platform::ui::Label& position) {
-                              client::MarketPickers::FinalBettArray(position, context,
-                                                                    get_number);
-                            });
+  client::BindGeneratedRows(widgets.digits, [&context, &get_number](platform::ui::Label& position) {
+    client::MarketPickers::FinalBettArray(position, context, get_number);
+  });
 
   using namespace client::panel_slot;
   return {.panel = &betting_panel,

@@ -174,7 +174,8 @@ TEST(IncludeLayersTest, PlatformModulesFormNoCycle) {
     for (const std::string& next : uses[module]) {
       if (state[next] == 1) {
         std::string cycle;
-        for (const std::string& step : path) cycle += step + " -> ";
+        for (const std::string& step : path)
+          cycle += step + " -> ";
         ADD_FAILURE() << "platform modules include each other: " << cycle << next;
       } else if (state[next] == 0) {
         visit(next);

@@ -42,10 +42,9 @@ class LogCapture {
   // How many lines read exactly `text`.
   int CountExactly(std::string_view text) const {
     const auto lines = sink_->LinesSince(0);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const platform::MemoryLogLine& line) {
-                                            return line.text == text;
-                                          }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const platform::MemoryLogLine& line) { return line.text == text; }));
   }
 
  private:

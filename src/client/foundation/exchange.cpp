@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 2> kSecretReplyKeys = {"vertoken", "Token
 std::optional<std::pair<std::size_t, std::size_t>> ValueAfterKey(std::string_view body,
                                                                  std::size_t key_end) {
   auto skip_space = [&](std::size_t i) {
-    while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' ||
-                               body[i] == '\r'))
+    while (i < body.size() &&
+           (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r'))
       ++i;
     return i;
   };
@@ -35,7 +35,8 @@ std::optional<std::pair<std::size_t, std::size_t>> ValueAfterKey(std::string_vie
     return std::nullopt;
   if (body[i] == '"') {
     std::size_t end = i + 1;
-    while (end < body.size() && body[end] != '"') end += body[end] == '\\' ? 2 : 1;
+    while (end < body.size() && body[end] != '"')
+      end += body[end] == '\\' ? 2 : 1;
     return std::make_pair(i + 1, std::min(end, body.size()));
   }
   std::size_t end = i;
@@ -85,15 +86,19 @@ void MaskValue(std::string& body, std::string_view secret) {
 }  // namespace
 
 Verdict Judge(SuccessTest test, const platform::HttpResult& result) {
-  if (!result.transfer_ok) return Verdict::kTransferFailed;
-  if (test == SuccessTest::kC || result.status == 200) return Verdict::kHandle;
+  if (!result.transfer_ok)
+    return Verdict::kTransferFailed;
+  if (test == SuccessTest::kC || result.status == 200)
+    return Verdict::kHandle;
   return Verdict::kOtherStatus;
 }
 
 std::string MaskedBody(std::string_view body, std::span<const std::string> request_secrets) {
   std::string masked(body);
-  for (std::string_view key : kSecretReplyKeys) MaskReplyKey(masked, key);
-  for (const std::string& secret : request_secrets) MaskValue(masked, secret);
+  for (std::string_view key : kSecretReplyKeys)
+    MaskReplyKey(masked, key);
+  for (const std::string& secret : request_secrets)
+    MaskValue(masked, secret);
   return masked;
 }
 
@@ -134,7 +139,8 @@ void LogUndecodable(const std::string& error) {
 ServerApi::ServerApi(std::string app_url, platform::Prefs& prefs)
     : app_url_(std::move(app_url)), prefs_(prefs) {}
 
-platform::HttpRequest ServerApi::Build(std::string_view name, std::vector<std::string> values,
+platform::HttpRequest ServerApi::Build(std::string_view name,
+                                       std::vector<std::string> values,
                                        std::optional<std::string> token) const {
   const Endpoint* row = EndpointNamed(name);
   platform::HttpRequest request;
@@ -149,8 +155,8 @@ platform::HttpRequest ServerApi::Build(std::string_view name, std::vector<std::s
   const size_t expected = row->fields.size() - (row->token_field.empty() ? 0 : 1);
   if (values.size() != expected) {
     platform::LogError("Request to " + std::string(name) + " built with " +
-                       std::to_string(values.size()) + " values for " +
-                       std::to_string(expected) + " fields");
+                       std::to_string(values.size()) + " values for " + std::to_string(expected) +
+                       " fields");
   }
   auto next_value = values.begin();
   for (std::string_view field : row->fields) {

@@ -10,8 +10,8 @@
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
 // whole array; `Exchange<ObjectReply<T>>` a reply that is one object, decoded directly; and
 // `Exchange<RawBody>` only judges and logs, leaving the body to a feature that encloses it
-// under a key of its own first. Build the values before the co_await: g++ 12 cannot compile a braced list
-// inside a co_await expression.
+// under a key of its own first. Build the values before the co_await: g++ 12 cannot
+// compile a braced list of values inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.
 #pragma once
@@ -178,7 +178,8 @@ class ServerApi {
   // token field, which is filled from the stored "Token" (or from `token` when given, for a
   // screen that read the token once when it started). The values of the token field and of
   // the row's secret fields are registered with the log's redaction.
-  platform::HttpRequest Build(std::string_view name, std::vector<std::string> values,
+  platform::HttpRequest Build(std::string_view name,
+                              std::vector<std::string> values,
                               std::optional<std::string> token = std::nullopt) const;
 
   // Builds the request for `name` and returns the awaitable that sends it and concludes.

@@ -51,7 +51,8 @@ using PanelSlots = std::vector<PanelSlot>;
 // The popup controller's list: entry k is the panel of place k, null where none is.
 inline std::vector<platform::ui::Panel*> PanelsByPlace(const PanelSlots& slots) {
   std::vector<platform::ui::Panel*> panels(panel_slot::kCount, nullptr);
-  for (const PanelSlot& slot : slots) panels[slot.index] = slot.panel;
+  for (const PanelSlot& slot : slots)
+    panels[slot.index] = slot.panel;
   return panels;
 }
 

@@ -28,8 +28,7 @@ class WeakHandle {
 
  private:
   friend class WeakHandleFactory<T>;
-  WeakHandle(std::weak_ptr<const void> alive, T* owner)
-      : alive_(std::move(alive)), owner_(owner) {}
+  WeakHandle(std::weak_ptr<const void> alive, T* owner) : alive_(std::move(alive)), owner_(owner) {}
 
   std::weak_ptr<const void> alive_;
   T* owner_ = nullptr;

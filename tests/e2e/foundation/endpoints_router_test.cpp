@@ -36,7 +36,8 @@ constexpr char kDemoPassword[] = "demo-pass-1";
 // Every match of `pattern`'s first group in the server's sources.
 std::set<std::string> ServerSourceMatches(const std::regex& pattern) {
   std::set<std::string> found;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(MATKA_SOURCE_DIR) / "server")) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(MATKA_SOURCE_DIR) / "server")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
       continue;
     std::ifstream in(entry.path());
@@ -52,7 +53,8 @@ std::set<std::string> ServerSourceMatches(const std::regex& pattern) {
 // Every endpoint of the table is on the router and every route is in the table.
 TEST(EndpointsRouterTest, TableAndRouterNameTheSameEndpoints) {
   std::set<std::string> table;
-  for (const Endpoint& row : AllEndpoints()) table.insert(std::string(row.name));
+  for (const Endpoint& row : AllEndpoints())
+    table.insert(std::string(row.name));
   const std::set<std::string> router =
       ServerSourceMatches(std::regex(R"re(\.Handle\(\s*"([^"]+)")re"));
   ASSERT_FALSE(router.empty());
@@ -65,12 +67,12 @@ TEST(EndpointsRouterTest, TableAndRouterNameTheSameEndpoints) {
 TEST(EndpointsRouterTest, TableSendsTheFieldsTheServerReads) {
   std::set<std::string> table;
   for (const Endpoint& row : AllEndpoints()) {
-    for (std::string_view field : row.fields) table.insert(std::string(field));
+    for (std::string_view field : row.fields)
+      table.insert(std::string(field));
   }
-  std::set<std::string> server =
-      ServerSourceMatches(std::regex(R"re(\bform\.\w+\(\s*"(\w+)")re"));
-  for (const std::regex& pattern : {std::regex(R"re(\bform,\s*"(\w+)")re"),
-                                    std::regex(R"re(\(\s*ctx,\s*"(\w+)")re")}) {
+  std::set<std::string> server = ServerSourceMatches(std::regex(R"re(\bform\.\w+\(\s*"(\w+)")re"));
+  for (const std::regex& pattern :
+       {std::regex(R"re(\bform,\s*"(\w+)")re"), std::regex(R"re(\(\s*ctx,\s*"(\w+)")re")}) {
     const std::set<std::string> more = ServerSourceMatches(pattern);
     server.insert(more.begin(), more.end());
   }
