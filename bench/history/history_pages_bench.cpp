@@ -5,10 +5,10 @@
 //   build/release/bench/history/history_pages_bench
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QWidget>
 #include <filesystem>
-#include <unistd.h>
 
 #include "client/foundation/app_context.h"
 #include "client/foundation/history_records.h"
@@ -41,7 +41,8 @@ QApplication& Qt() {
   static int argc = 1;
   static char name[] = "history_pages_bench";
   static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
   return app;
 }
@@ -111,15 +112,18 @@ void BM_HundredBetRowsDrawn(benchmark::State& bench) {
     bench.SkipWithError("expected 100 rows");
   renderer.Render(nullptr);
 }
-BENCHMARK(BM_HundredBetRowsDrawn)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredBetRowsDrawn)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 std::vector<client::Data> FiftyTwoWeeks() {
   std::vector<client::Data> weeks(52);
   for (int w = 0; w < 52; ++w) {
     client::Data& week = weeks[w];
     week.time = "04-05-2025-10-05-2025";
-    for (std::string* day : {&week.day0, &week.day1, &week.day2, &week.day3, &week.day4,
-                             &week.day5, &week.day6})
+    for (std::string* day :
+         {&week.day0, &week.day1, &week.day2, &week.day3, &week.day4, &week.day5, &week.day6})
       *day = w % 5 == 4 ? "***" : "123-68-459";
   }
   return weeks;
@@ -143,7 +147,10 @@ void BM_FiftyTwoWeekChartBuilt(benchmark::State& bench) {
   if (widgets.CalendarContainer->RowCount() != 52)
     bench.SkipWithError("expected 52 rows");
 }
-BENCHMARK(BM_FiftyTwoWeekChartBuilt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyTwoWeekChartBuilt)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same chart also drawn through the Qt renderer, as the user sees it arrive.
 void BM_FiftyTwoWeekChartDrawn(benchmark::State& bench) {
@@ -172,6 +179,9 @@ void BM_FiftyTwoWeekChartDrawn(benchmark::State& bench) {
   }
   renderer.Render(nullptr);
 }
-BENCHMARK(BM_FiftyTwoWeekChartDrawn)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyTwoWeekChartDrawn)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,8 +22,16 @@ struct MarketdataHistroy {
   std::string time;
   float winning = 0;  // 0 when the bet has won nothing
 };
-MATKA_JSON_FIELDS(MarketdataHistroy, status, marketname, amount, panna, number, numberstring,
-                  opneclose, time, winning)
+MATKA_JSON_FIELDS(MarketdataHistroy,
+                  status,
+                  marketname,
+                  amount,
+                  panna,
+                  number,
+                  numberstring,
+                  opneclose,
+                  time,
+                  winning)
 
 struct Pagination {
   int current_page = 0;

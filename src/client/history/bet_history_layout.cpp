@@ -55,7 +55,8 @@ BetHistoryWidgets BuildBetHistoryPanels(platform::ui::Node& parent) {
   w.BackPage = &AddCaptionedButton(pager, "BackPage", "<", "secondary-button");
   w.ShowPage = &AddStyledLabel(pager, "MyBirdsHistory.ShowPage", "panel-title", "1/1");
   w.NextPage = &AddCaptionedButton(pager, "NextPage", ">", "secondary-button");
-  w.SHowErrorImage = &Styled(history.panel->Add<platform::ui::Image>("SHowErrorImage"), "notice-image");
+  w.SHowErrorImage =
+      &Styled(history.panel->Add<platform::ui::Image>("SHowErrorImage"), "notice-image");
   w.SHowErrorImage->SetPicture(platform::ui::Picture::Named("nodata"));
   w.SHowErrorImage->SetActive(false);
   w.SHowError = &AddStyledLabel(*history.panel, "SHowError", "notice");
@@ -64,7 +65,8 @@ BetHistoryWidgets BuildBetHistoryPanels(platform::ui::Node& parent) {
 
   const CardPanel filter = AddCardPanel(parent, "FillterPancel", "FillterTitle", "Filter");
   w.FillterPancel = filter.panel;
-  Panel& toggles = Styled(filter.panel->Add<Panel>("FilterToggles"), "field-row", Arrangement::kGrid);
+  Panel& toggles =
+      Styled(filter.panel->Add<Panel>("FilterToggles"), "field-row", Arrangement::kGrid);
   toggles.SetLayout(platform::ui::LayoutHints{
       .arrangement = Arrangement::kGrid, .grid_columns = 2, .style_class = "field-row"});
   for (std::size_t i = 0; i < w.togelopen.size(); ++i) {

@@ -23,7 +23,8 @@ platform::Task ImageSlider::DownloadQr() {
   if (!answer.ok())
     co_return;
   // Side by side: each download adds its slide when it arrives.
-  for (QRCodes& entry : answer.reply) tasks().Start(DownloadImage(std::move(entry.imageUrls)));
+  for (QRCodes& entry : answer.reply)
+    tasks().Start(DownloadImage(std::move(entry.imageUrls)));
 }
 
 platform::Task ImageSlider::DownloadImage(std::string imageUrl) {

@@ -11,8 +11,7 @@ using platform::ui::AddStyledLabel;
 using platform::ui::Label;
 using platform::ui::Styled;
 
-std::unique_ptr<platform::ui::Node> BuildMailRow(
-    const std::function<void(const Label&)>& on_open) {
+std::unique_ptr<platform::ui::Node> BuildMailRow(const std::function<void(const Label&)>& on_open) {
   auto row = std::make_unique<platform::ui::Button>("MailRow");
   Styled(*row, "row-card");
   // The operator's words are shown as written, never read as markup.
@@ -30,8 +29,8 @@ InboxWidgets BuildInboxPanels(platform::ui::Node& parent) {
   const CardPanel list = AddCardPanel(parent, "InboxPanel", "InboxTitle", "Inbox");
   w.InboxPanel = list.panel;
   w.MailContainer = &AddScrolledList(*list.panel, "MailContainer");
-  w.deledallmail =
-      &platform::ui::AddCaptionedButton(*list.panel, "deledallmail", "Delete all", "secondary-button");
+  w.deledallmail = &platform::ui::AddCaptionedButton(*list.panel, "deledallmail", "Delete all",
+                                                     "secondary-button");
 
   const CardPanel open = AddCardPanel(parent, "MailOpenPanel", "MailOpenTitle", "Message");
   w.MailOpenPanel = open.panel;

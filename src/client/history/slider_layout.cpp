@@ -21,7 +21,8 @@ SliderWidgets BuildImageSlider(platform::ui::Node& parent) {
   w.KuchBI->SetLayout(LayoutHints{.preferred_height = 150, .style_class = "slider"});
   w.KuchBI->SetPosition({0, 0});
   w.contentParent = &w.KuchBI->Add<platform::ui::ListContainer>("contentParent", BuildSlide);
-  w.contentParent->SetLayout(LayoutHints{.arrangement = Arrangement::kRow, .style_class = "slides"});
+  w.contentParent->SetLayout(
+      LayoutHints{.arrangement = Arrangement::kRow, .style_class = "slides"});
   return w;
 }
 

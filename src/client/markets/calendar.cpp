@@ -35,7 +35,8 @@ Calendar::Calendar(platform::ui::Screen& screen, AppContext& context, CalendarWi
 void Calendar::getCalendarId(int number) {
   marketCalendar_ = number;
   platform::LogInfo("Requested Market ID: " + std::to_string(number));
-  const std::vector<Marketdata> markets = JsonHelper::FromJson<Marketdata>(context_.state.MarketsData);
+  const std::vector<Marketdata> markets =
+      JsonHelper::FromJson<Marketdata>(context_.state.MarketsData);
   const auto market = std::find_if(markets.begin(), markets.end(),
                                    [number](const Marketdata& m) { return m.id == number; });
   if (market == markets.end()) {

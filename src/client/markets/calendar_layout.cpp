@@ -25,8 +25,12 @@ constexpr int kDateWidth = 84;
 constexpr int kDayWidth = 58;
 constexpr int kCellHeight = 80;
 
-platform::ui::Label& AddCell(Panel& row, std::string name, std::string style, int width,
-                             int height, std::string text = {}) {
+platform::ui::Label& AddCell(Panel& row,
+                             std::string name,
+                             std::string style,
+                             int width,
+                             int height,
+                             std::string text = {}) {
   platform::ui::Label& cell = row.Add<platform::ui::Label>(std::move(name), std::move(text));
   cell.SetLayout(platform::ui::LayoutHints{
       .preferred_width = width, .preferred_height = height, .style_class = std::move(style)});
@@ -49,7 +53,8 @@ CalendarWidgets BuildCalendarPanel(platform::ui::Node& parent) {
   const CardPanel card = AddCardPanel(parent, "ChartPanel", "MarketNameShow", "Chart");
   w.ChartPanel = card.panel;
   w.MarketNameShow = card.title;
-  w.ShowErrorImage = &Styled(card.panel->Add<platform::ui::Image>("ShowErrorImage"), "notice-image");
+  w.ShowErrorImage =
+      &Styled(card.panel->Add<platform::ui::Image>("ShowErrorImage"), "notice-image");
   w.ShowErrorImage->SetPicture(platform::ui::Picture::Named("nodata"));
   w.ShowErrorImage->SetActive(false);
   w.ShowError = &AddStyledLabel(*card.panel, "ShowError", "notice");
@@ -61,7 +66,8 @@ CalendarWidgets BuildCalendarPanel(platform::ui::Node& parent) {
   AddCell(header, "ChartHeaderDate", "chart-date", kDateWidth, 0, "Date");
   for (const char* day : kDayNames)
     AddCell(header, std::string("ChartHeader") + day, "chart-cell", kDayWidth, 0, day);
-  w.CalendarContainer = &Styled(table.Add<platform::ui::ListContainer>("CalendarContainer"), "list");
+  w.CalendarContainer =
+      &Styled(table.Add<platform::ui::ListContainer>("CalendarContainer"), "list");
   w.CalendarContainer->SetRowTemplate(BuildCalendarRow);
   return w;
 }

@@ -36,7 +36,8 @@ GameRulesFetcher::GameRulesFetcher(platform::ui::Screen& screen,
 void GameRulesFetcher::LoadRules() {
   platform::Prefs& prefs = context_.prefs;
   if (prefs.HasKey(keys::kGameRulesLastFetch) && prefs.HasKey(keys::kGameRulesCache)) {
-    const std::optional<double> fetched = ReadRunningTime(prefs.GetString(keys::kGameRulesLastFetch));
+    const std::optional<double> fetched =
+        ReadRunningTime(prefs.GetString(keys::kGameRulesLastFetch));
     if (fetched && cacheDuration > context_.clock.UptimeSeconds() - *fetched) {
       platform::LogInfo("Using cached game rules");
       DisplayRules(prefs.GetString(keys::kGameRulesCache));
@@ -54,7 +55,8 @@ platform::Task GameRulesFetcher::FetchRulesFromServer() {
   }
   const std::string enclosed = EncloseReply("rules", answer.body);
   context_.prefs.SetString(keys::kGameRulesCache, enclosed);
-  context_.prefs.SetString(keys::kGameRulesLastFetch, RunningTimeText(context_.clock.UptimeSeconds()));
+  context_.prefs.SetString(keys::kGameRulesLastFetch,
+                           RunningTimeText(context_.clock.UptimeSeconds()));
   DisplayRules(enclosed);
 }
 

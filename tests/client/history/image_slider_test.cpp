@@ -85,7 +85,8 @@ TEST_F(ImageSliderTest, PositionsEveryFiveSeconds) {
     f.OpenLobbyWith(LobbyFixture::Markets({}));
     f.Answer("imageslider.php", SlideList(c.pictures));
     for (int k = 1; k <= c.pictures; ++k) {
-      f.http.AnswerOldestTo("slide-" + std::to_string(k) + ".png", ScriptedHttpClient::Reply(200, Png(1)));
+      f.http.AnswerOldestTo("slide-" + std::to_string(k) + ".png",
+                            ScriptedHttpClient::Reply(200, Png(1)));
       f.loop.Tick(0);
     }
     auto& view = static_cast<platform::ui::ScrollView&>(f.NodeAt("KuchBI"));

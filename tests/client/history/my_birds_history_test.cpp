@@ -14,8 +14,13 @@ using platform::ui::ListContainer;
 using platform::ui::Toggle;
 
 // One bet line of a reply, as the server writes it.
-std::string Bet(std::string number, std::string market, int half, int panna, float amount,
-                float winning, int status = 1) {
+std::string Bet(std::string number,
+                std::string market,
+                int half,
+                int panna,
+                float amount,
+                float winning,
+                int status = 1) {
   return R"({"status":)" + std::to_string(status) + R"(,"marketname":")" + market +
          R"(","amount":)" + std::to_string(amount) + R"(,"panna":)" + std::to_string(panna) +
          R"(,"number":1,"numberstring":")" + number + R"(","opneclose":)" + std::to_string(half) +
@@ -24,9 +29,11 @@ std::string Bet(std::string number, std::string market, int half, int panna, flo
 
 std::string Page(const std::vector<std::string>& bets, int total_pages) {
   std::string lines;
-  for (const std::string& bet : bets) lines += (lines.empty() ? "" : ",") + bet;
-  return R"({"MarketdataHistroy":[)" + lines + R"(],"pagination":{"current_page":1,"total_pages":)" +
-         std::to_string(total_pages) + R"(,"total_records":9}})";
+  for (const std::string& bet : bets)
+    lines += (lines.empty() ? "" : ",") + bet;
+  return R"({"MarketdataHistroy":[)" + lines +
+         R"(],"pagination":{"current_page":1,"total_pages":)" + std::to_string(total_pages) +
+         R"(,"total_records":9}})";
 }
 
 class MyBirdsHistoryTest : public ::testing::Test {
@@ -59,8 +66,9 @@ class MyBirdsHistoryTest : public ::testing::Test {
   void SetFilter(const std::set<int>& toggles, const std::set<std::size_t>& market_rows) {
     f_.NodeAt("FillterPancel").SetActive(true);
     for (int t = 1; t <= 5; ++t) {
-      f_.screens.current()->FindAs<Toggle>("togelopen" + std::to_string(t))->UserToggle(
-          toggles.count(t) > 0);
+      f_.screens.current()
+          ->FindAs<Toggle>("togelopen" + std::to_string(t))
+          ->UserToggle(toggles.count(t) > 0);
     }
     for (std::size_t k = 0; k < Markets().RowCount(); ++k)
       Markets().Row(k)->FindAs<Toggle>("FilterMarketToggle")->UserToggle(market_rows.count(k) > 0);
@@ -72,8 +80,9 @@ class MyBirdsHistoryTest : public ::testing::Test {
 // Opening the history asks for page 1 with an empty filter; the filter panel lists the
 // cached markets, each with its id as the row's third child.
 TEST_F(MyBirdsHistoryTest, OpeningAsksForPageOneUnfiltered) {
-  EXPECT_EQ(LastFields(), (std::vector<platform::FormField>{
-                              {"verToken", "token-abcdefgh-123"}, {"mysqlQuery", ""}, {"page", "1"}}));
+  EXPECT_EQ(LastFields(),
+            (std::vector<platform::FormField>{
+                {"verToken", "token-abcdefgh-123"}, {"mysqlQuery", ""}, {"page", "1"}}));
   EXPECT_EQ(f_.LabelAt("MyBirdsHistory.ShowPage").text(), "1/1");
   ASSERT_EQ(Markets().RowCount(), 3u);
   EXPECT_EQ(static_cast<platform::ui::Label*>(Markets().Row(2)->Child(2))->text(), "7");
@@ -101,7 +110,9 @@ TEST_F(MyBirdsHistoryTest, FilterTextOfEveryCase) {
       {"both halves", {2, 1}, {}, " AND `openclose`='1' AND `openclose`='2'"},
       {"every state", {5, 3, 4}, {}, " AND `status`='1' AND `status`='2' AND `status`='0'"},
       {"one market", {}, {1}, " AND `market`='5'"},
-      {"toggles 1 and 4, markets 3 and 7", {1, 4}, {0, 2},
+      {"toggles 1 and 4, markets 3 and 7",
+       {1, 4},
+       {0, 2},
        " AND `openclose`='1' AND `status`='2' AND `market`='3' AND `market`='7'"},
   };
   for (const Case& c : cases) {
@@ -135,7 +146,8 @@ TEST_F(MyBirdsHistoryTest, MarketRowsThatCannotFilter) {
 // Rows show number, market and half, time, label, and "-stake" in red for a bet that won
 // nothing or "+winnings" in green; an empty or refused page shows the notice.
 TEST_F(MyBirdsHistoryTest, RowsWithTheirColoursAndTheNotice) {
-  f_.Answer("mybirds.php", Page({Bet("127", "Gamma", 1, 3, 50, 0), Bet("45", "Delta", 2, 2, 12.5f, 450)}, 1));
+  f_.Answer("mybirds.php",
+            Page({Bet("127", "Gamma", 1, 3, 50, 0), Bet("45", "Delta", 2, 2, 12.5f, 450)}, 1));
   ASSERT_EQ(Rows().RowCount(), 2u);
   struct Row {
     const char* number;

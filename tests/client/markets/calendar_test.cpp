@@ -18,14 +18,14 @@ TEST(CalendarFormatTest, CellsAndDateRanges) {
     const char* input;
     const char* expected;
   } cells[] = {
-      {"whole result", "123-68-459",
-       "1       4\n2 <b><size=22px>68</size></b> 5\n3       9"},
+      {"whole result", "123-68-459", "1       4\n2 <b><size=22px>68</size></b> 5\n3       9"},
       {"open half only", "123-6", "123-6"},
       {"no result", "***", "***"},
       {"empty", "", ""},
       {"nine characters", "123-68-45", "123-68-45"},
   };
-  for (const Case& c : cells) EXPECT_EQ(Calendar::FormatDayData(c.input), c.expected) << c.name;
+  for (const Case& c : cells)
+    EXPECT_EQ(Calendar::FormatDayData(c.input), c.expected) << c.name;
 
   const Case ranges[] = {
       {"six parts", "01-01-2024-07-01-2024", "01-01-2024\nto\n07-01-2024"},
@@ -33,7 +33,8 @@ TEST(CalendarFormatTest, CellsAndDateRanges) {
       {"seven parts", "01-01-2024-07-01-2024-1", "01-01-2024-07-01-2024-1"},
       {"empty", "", ""},
   };
-  for (const Case& c : ranges) EXPECT_EQ(Calendar::FormatDateRange(c.input), c.expected) << c.name;
+  for (const Case& c : ranges)
+    EXPECT_EQ(Calendar::FormatDateRange(c.input), c.expected) << c.name;
 }
 
 class CalendarTest : public ::testing::Test {

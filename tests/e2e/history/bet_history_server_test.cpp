@@ -44,10 +44,10 @@ class BetHistoryServerTest : public ::testing::Test {
 
   void Bet(int market, int half, int panna, const std::string& lines, const std::string& amount) {
     const std::string code = std::to_string(market) + std::to_string(half);
-    const platform::HttpResult placed = ExchangeOnce(
-        lobby_.loop(), lobby_.curl(), lobby_.context().api, endpoint::kBetPlace,
-        {"0", lines, code, std::to_string(market), amount, std::to_string(panna),
-         std::to_string(half)});
+    const platform::HttpResult placed =
+        ExchangeOnce(lobby_.loop(), lobby_.curl(), lobby_.context().api, endpoint::kBetPlace,
+                     {"0", lines, code, std::to_string(market), amount, std::to_string(panna),
+                      std::to_string(half)});
     ASSERT_NE(placed.body.find("\"status\":1"), std::string::npos) << placed.body;
   }
 
@@ -90,7 +90,8 @@ TEST_F(BetHistoryServerTest, WonAndLostRowsWithTheirColours) {
     const auto texts = rows->Row(k)->TextElements();
     if (texts[0]->text() == "127") {
       ++won;
-      EXPECT_TRUE(texts[4]->text().starts_with("+") && texts[4]->text() != "+0") << texts[4]->text();
+      EXPECT_TRUE(texts[4]->text().starts_with("+") && texts[4]->text() != "+0")
+          << texts[4]->text();
       EXPECT_EQ(texts[4]->color(), (platform::ui::Color{0, 1, 0, 1}));
       EXPECT_EQ(texts[1]->text(), "Night Star  (Open)");
       EXPECT_EQ(texts[3]->text(), "Single Pana");

@@ -15,14 +15,15 @@ namespace {
 // All 32 toggle combinations, with no market, one, two in either order, a repeated one and
 // the ends of the id range.
 TEST(FilterGrammarTest, EveryBuildableFilterIsAcceptedWithItsMeaning) {
-  const std::vector<std::vector<int>> market_sets = {
-      {}, {3}, {3, 7}, {7, 3}, {5, 5}, {0, INT_MAX}};
+  const std::vector<std::vector<int>> market_sets = {{}, {3}, {3, 7}, {7, 3}, {5, 5}, {0, INT_MAX}};
   for (unsigned combo = 0; combo < 32; ++combo) {
     std::array<int, 5> toogle{};
-    for (int t = 0; t < 5; ++t) toogle[t] = (combo >> t) & 1;
+    for (int t = 0; t < 5; ++t)
+      toogle[t] = (combo >> t) & 1;
     for (const std::vector<int>& markets : market_sets) {
       std::string text = ToggleClauses(toogle);
-      for (int id : markets) text += FilterClause(FilterColumn::kMarket, id);
+      for (int id : markets)
+        text += FilterClause(FilterColumn::kMarket, id);
       const auto parsed = server::history::ParseBetFilter(text);
       ASSERT_TRUE(parsed.has_value()) << text;
       const uint32_t halves = (toogle[0] << 1) | (toogle[1] << 2);

@@ -18,7 +18,8 @@ TEST(InboxServerTest, ListOpenAndDeleteAll) {
   ASSERT_TRUE(lobby.RunUntil([&] { return rows->RowCount() > 0; }));
   ASSERT_EQ(rows->RowCount(), 3u);
   std::vector<std::string> titles;
-  for (std::size_t k = 0; k < 3; ++k) titles.push_back(rows->Row(k)->TextElements()[0]->text());
+  for (std::size_t k = 0; k < 3; ++k)
+    titles.push_back(rows->Row(k)->TextElements()[0]->text());
   std::sort(titles.begin(), titles.end());
   EXPECT_EQ(titles, (std::vector<std::string>{"Deposit received", "New market", "Welcome"}));
 
@@ -35,7 +36,8 @@ TEST(InboxServerTest, ListOpenAndDeleteAll) {
   ASSERT_TRUE(lobby.RunUntil([&] { return rows->RowCount() == 0 && lobby.Settle(); }));
   EXPECT_EQ(lobby.Text("ErrorText"), "All messages deleted");
   int fetches = 0;
-  for (const auto& sent : lobby.sent()) fetches += sent.endpoint.ends_with("/getmail.php");
+  for (const auto& sent : lobby.sent())
+    fetches += sent.endpoint.ends_with("/getmail.php");
   EXPECT_EQ(fetches, 2);
 }
 

@@ -66,7 +66,8 @@ TEST(ChartsAndRulesServerTest, RulesFromTheServerThenFromTheStore) {
   lobby.Tap("OpenRules");
   ASSERT_TRUE(lobby.Settle());
   int rules_requests = 0;
-  for (const auto& sent : lobby.sent()) rules_requests += sent.endpoint.ends_with("getrules.php");
+  for (const auto& sent : lobby.sent())
+    rules_requests += sent.endpoint.ends_with("getrules.php");
   EXPECT_EQ(rules_requests, 1);
 }
 
