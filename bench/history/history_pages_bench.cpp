@@ -18,24 +18,15 @@
 #include "client/markets/calendar_layout.h"
 #include "desktop/qt_renderer.h"
 #include "desktop/theme.h"
-#include "platform/net/http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/scripted_http_client.h"
 
 namespace {
-
-// No server: the lists are filled from replies made here.
-class NoNetwork : public platform::HttpClient {
- public:
-  platform::RequestId Start(platform::HttpRequest, platform::HttpCallback) override { return 0; }
-  void Cancel(platform::RequestId) override {}
-  void DeliverCompletions() override {}
-  bool HasPending() const override { return false; }
-};
 
 QApplication& Qt() {
   static int argc = 1;
@@ -55,7 +46,8 @@ struct BenchScreen {
         prefs((std::filesystem::create_directories(dir), dir / "prefs.json")) {}
   ~BenchScreen() { std::filesystem::remove_all(dir); }
 
-  NoNetwork http;
+  // No server: the lists are filled from replies made here, and nothing is sent.
+  test_support::ScriptedHttpClient http;
   platform::FrameLoop loop{http};
   platform::ManualClock clock{*platform::ParseIso8601("2026-05-01T10:00:00+05:30")};
   std::filesystem::path dir;
@@ -129,22 +121,31 @@ std::vector<client::Data> FiftyTwoWeeks() {
   return weeks;
 }
 
+// The chart panel with its controller on a screen of its own, shown.
+struct ChartScreen : BenchScreen {
+  ChartScreen() {
+    screens.Register("Lobby", [this](platform::ui::Screen& screen) {
+      widgets = client::BuildCalendarPanel(screen);
+      screen.Attach<client::Calendar>(context, widgets);
+    });
+    screens.Load("Lobby");
+    widgets.ChartPanel->SetActive(true);
+    calendar = screens.current()->FindComponent<client::Calendar>();
+  }
+
+  client::CalendarWidgets widgets;
+  client::Calendar* calendar = nullptr;
+};
+
 // The chart's rows built from a decoded 52-week reply: what `GetCalendar` does on arrival.
 void BM_FiftyTwoWeekChartBuilt(benchmark::State& bench) {
-  BenchScreen s;
-  client::CalendarWidgets widgets;
-  s.screens.Register("Lobby", [&](platform::ui::Screen& screen) {
-    widgets = client::BuildCalendarPanel(screen);
-    screen.Attach<client::Calendar>(s.context, widgets);
-  });
-  s.screens.Load("Lobby");
-  auto& calendar = *s.screens.current()->FindComponent<client::Calendar>();
+  ChartScreen s;
   const std::vector<client::Data> weeks = FiftyTwoWeeks();
   for (auto _ : bench) {
-    calendar.MarketShow(weeks);
-    benchmark::DoNotOptimize(widgets.CalendarContainer->RowCount());
+    s.calendar->MarketShow(weeks);
+    benchmark::DoNotOptimize(s.widgets.CalendarContainer->RowCount());
   }
-  if (widgets.CalendarContainer->RowCount() != 52)
+  if (s.widgets.CalendarContainer->RowCount() != 52)
     bench.SkipWithError("expected 52 rows");
 }
 BENCHMARK(BM_FiftyTwoWeekChartBuilt)
@@ -155,26 +156,16 @@ BENCHMARK(BM_FiftyTwoWeekChartBuilt)
 // The same chart also drawn through the Qt renderer, as the user sees it arrive.
 void BM_FiftyTwoWeekChartDrawn(benchmark::State& bench) {
   desktop::ApplyTheme(Qt());
-  BenchScreen s;
-  client::CalendarWidgets widgets;
-  s.screens.Register("Lobby", [&](platform::ui::Screen& screen) {
-    widgets = client::BuildCalendarPanel(screen);
-    screen.Attach<client::Calendar>(s.context, widgets);
-  });
-  s.screens.Load("Lobby");
-  widgets.ChartPanel->SetActive(true);
-  auto& calendar = *s.screens.current()->FindComponent<client::Calendar>();
+  ChartScreen s;
   const std::vector<client::Data> weeks = FiftyTwoWeeks();
   QWidget viewport;
   viewport.resize(desktop::kPhoneWidth, desktop::kPhoneHeight);
   viewport.show();
   desktop::QtRenderer renderer(viewport);
   for (auto _ : bench) {
-    calendar.MarketShow(weeks);
+    s.calendar->MarketShow(weeks);
     renderer.Render(s.screens.current());
     benchmark::DoNotOptimize(renderer.Grab().width());
-    // The rest of the frame: the event loop delivers what the page posted (the old rows'
-    // deferred deletes, layout requests), as the app's loop does after every frame.
     QCoreApplication::processEvents();
   }
   renderer.Render(nullptr);
