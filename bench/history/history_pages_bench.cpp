@@ -34,8 +34,10 @@ QApplication& Qt() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: a static QApplication would go after Qt's own statics at exit and
+  // crash there.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // A screen with one feature's panels over a frame loop, a clock and a store of its own.
