@@ -9,14 +9,11 @@
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/history/gat_mail.h"
-#include "client/history/image_slider.h"
-#include "client/history/my_birds_history.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
-#include "client/markets/game_rules_fetcher.h"
 #include "client/markets/get_market_id.h"
 #include "screens/main_game_betting.h"
+#include "screens/side_menu_lists.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
 #include "client/markets/market_list_layout.h"
@@ -36,13 +33,6 @@ using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::Panel;
 
-Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
-  Button& button = menu.Add<Button>(std::move(name));
-  button.SetLayout(platform::ui::LayoutHints{.style_class = "side-menu-entry"});
-  button.Add<Label>(button.name() + "Caption", std::move(caption));
-  return button;
-}
-
 }  // namespace
 
 void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context) {
@@ -52,17 +42,11 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Panels of the stack: the home list first, so the opened panels draw above it.
   const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
-  const client::CalendarWidgets chart = client::BuildCalendarPanel(*frame.Panels);
-  const client::GameRulesWidgets rules = client::BuildGameRulesPanel(*frame.Panels);
-  const client::InboxWidgets inbox = client::BuildInboxPanels(*frame.Panels);
-  const client::BetHistoryWidgets bets = client::BuildBetHistoryPanels(*frame.Panels);
+  Button& open_charts = client::AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
+  const SideMenuLists side_lists = AttachSideMenuLists(screen, context, frame, lists);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
-  Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
-  Button& open_rules = AddSideMenuEntry(*frame.SideMenu, "OpenRules", "Game Rules");
-  Button& open_inbox = AddSideMenuEntry(*frame.SideMenu, "OpenInbox", "Inbox");
-  Button& open_bets = AddSideMenuEntry(*frame.SideMenu, "OpenMyBirds", "Bet History");
-  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
+  Button& logout = client::AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
   const MainGameBetting main_game =
       AttachMainGameBetting(screen, context, *frame.Panels);
@@ -74,24 +58,6 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const std::function<void(int)> record_half = [&betting_panel](int half) {
     betting_panel.opencloseValue(half);
   };
-  auto& calendar = screen.Attach<client::Calendar>(context, chart);
-  auto& rules_fetcher = screen.Attach<client::GameRulesFetcher>(context, rules);
-  auto& mail = screen.Attach<client::GatMail>(context, inbox);
-  auto& bet_history = screen.Attach<client::MyBirdsHistory>(
-      context, bets,
-      client::LoadingSpinner{.startAn =
-                                 [&screen] {
-                                   if (auto* spinner = screen.FindComponent<client::LoadingAnimation>())
-                                     spinner->startAn();
-                                 },
-                             .EndAn =
-                                 [&screen] {
-                                   if (auto* spinner = screen.FindComponent<client::LoadingAnimation>())
-                                     spinner->EndAn();
-                                 }});
-  client::BindMailRows(inbox, [&mail](const Label& id) {
-    client::GetMarketId::getmailId(id, [&mail](int mail_id) { mail.OpneMail(mail_id); });
-  });
   auto& market_betting = screen.Attach<client::MarketBetting>(
       context, client::MarketBettingWidgets{menu.SelectMakretType, menu.Container, menu.Marketname4},
       getumber);
@@ -102,14 +68,13 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
               .close = [&market_betting, record_half](const Label& id) {
                 client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
               },
-              .chart = [&calendar](const Label& id) {
-                client::GetMarketId::CalendarIdd(id,
-                                                 [&calendar](int market) { calendar.getCalendarId(market); });
+              .chart = [calendar = side_lists.calendar](const Label& id) {
+                client::GetMarketId::CalendarIdd(
+                    id, [calendar](int market) { calendar->getCalendarId(market); });
               }});
   client::BindGameMenuRows(
       menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
-  screen.Attach<client::ImageSlider>(context, client::BuildImageSlider(*lists.SliderPlace));
   screen.Attach<client::PannaGetAPi>(context, menu.Container, client::GameMenuIcons());
 
   client::LobbyReloads reloads{
@@ -131,8 +96,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), chart.slots(), rules.slots(),
-        inbox.slots(), bets.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), side_lists.slots,
+        main_game.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -148,19 +113,6 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
   Panel* charts = lists.ChartListPanel;
   open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
-  open_rules.clicked().Add([&popups, &rules_fetcher, panel = rules.RulesPanel] {
-    popups.ModelOpenSilder(*panel);
-    rules_fetcher.LoadRules();
-  });
-  open_inbox.clicked().Add([&popups, &mail, panel = inbox.InboxPanel] {
-    popups.ModelOpenSilder(*panel);
-    mail.LoadMail();
-  });
-  open_bets.clicked().Add([&popups, &bet_history, panel = bets.MyBirdsPanel] {
-    popups.ModelOpenSilder(*panel);
-    bet_history.ShowFilterMarkets();
-    bet_history.GetMarketId();
-  });
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();
