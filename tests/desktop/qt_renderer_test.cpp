@@ -144,6 +144,40 @@ TEST_F(QtRendererTest, RemovedRowsLoseTheirWidgets) {
   EXPECT_TRUE(stale.isNull());
 }
 
+// A list rebuilt from the same template keeps its row widgets: they show the new rows'
+// texts and pass a tap to the new row, while a row of another shape gets widgets of its own.
+TEST_F(QtRendererTest, RebuiltRowsKeepTheirWidgetsBoundToTheNewRows) {
+  auto add_row = [this](const std::string& caption) {
+    Node* row = list_->AddRow();
+    row->FindAs<Button>("DeleteRow")->Add<Label>("Caption", caption);
+    return row;
+  };
+  add_row("first");
+  add_row("second");
+  Render();
+  QWidget* old_button = renderer_.WidgetFor(*list_->Row(1)->Find("DeleteRow"));
+
+  list_->RemoveAllRows();
+  add_row("third");
+  Node* fresh = add_row("fourth");
+  list_->AddRow();  // no caption: another shape
+  Render();
+  auto* button = fresh->FindAs<Button>("DeleteRow");
+  ASSERT_EQ(renderer_.WidgetFor(*button), old_button);
+  EXPECT_EQ(WidgetOf<QLabel>(*button->Find("Caption"))->text(), "fourth");
+  int taps = 0;
+  button->clicked().Add([&taps] { ++taps; });
+  QTest::mouseClick(old_button, Qt::LeftButton);
+  EXPECT_EQ(taps, 1);
+
+  QWidget* other = renderer_.WidgetFor(*list_->Row(2));
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->isVisible());
+  EXPECT_NE(other, renderer_.WidgetFor(*list_->Row(0)));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WidgetOf<QWidget>(*list_)->findChildren<QLabel*>().size(), 2u);
+}
+
 // Masking, the character limit and the focus request follow the model.
 TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   auto* edit = WidgetOf<QLineEdit>(*field_);
