@@ -14,6 +14,7 @@
 #include "platform/json/decode.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
+#include "platform/net/http_client.h"
 
 namespace client {
 
@@ -32,8 +33,9 @@ std::span<const platform::json::FieldBinding> JsonFields(const ItemsWrapper<T>*)
 namespace internal {
 // Decodes a wrapper object and returns its items; a text that does not decode gives none,
 // and the reason goes to the log.
-template <typename T>
-std::vector<T> ItemsOf(std::string_view wrapped) {
+// `wrapped` is a std::string (parsed in place when it has the padding) or a string_view.
+template <typename T, typename Text>
+std::vector<T> ItemsOf(const Text& wrapped) {
   auto decoded = platform::json::Decode<ItemsWrapper<T>>(wrapped);
   if (!decoded) {
     platform::LogError("Reply could not be decoded: " + decoded.error());
@@ -46,7 +48,8 @@ std::vector<T> ItemsOf(std::string_view wrapped) {
 struct JsonHelper {
   static std::string WrapArray(std::string_view body) {
     std::string wrapped;
-    wrapped.reserve(body.size() + 10);
+    // With the parser's padding spare, the enclosed text is parsed without another copy.
+    wrapped.reserve(body.size() + 10 + platform::kReplyPadding);
     wrapped.append("{\"Items\":").append(body).append("}");
     return wrapped;
   }
