@@ -90,6 +90,15 @@ void NodeFrame::SetPlacement(const PlacedChild& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&child](const PlacedChild& c) { return c.widget == child.widget; });
   if (it == children_.end() || *it == child) return;
+  if (it->anchor == child.anchor) {
+    // The layout put the child at its place plus the old offset: moving it by the change
+    // is the same, without a layout pass here and in every frame above (the marquee and
+    // the panel slides move every frame).
+    const QPoint change = child.offset - it->offset;
+    *it = child;
+    child.widget->move(child.widget->pos() + change);
+    return;
+  }
   *it = child;
   if (QLayout* current = layout()) {
     current->invalidate();

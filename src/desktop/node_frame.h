@@ -43,7 +43,8 @@ class NodeFrame : public QFrame {
   // Places `children` in this order (they are already parented to the frame). The
   // layout is made anew and runs at the next layout pass, once for all of them.
   void SetChildren(const std::vector<PlacedChild>& children);
-  // Moves or anchors one child anew and places the children again at once.
+  // Moves one child by its new offset, or anchors it anew and places the children again
+  // at once.
   void SetPlacement(const PlacedChild& child);
   // Between these the layout does not run, so children can be added and shown one by
   // one without a layout pass for each; the last resume asks for one pass for all of

@@ -1,10 +1,27 @@
 #include "desktop/text_label.h"
 
 #include <QEvent>
+#include <QTextBoundaryFinder>
 
 namespace desktop {
 
+namespace {
+
+// Whether the text has a place where a line may break. Text without one is laid out on one
+// line whether or not the label wraps, and a label that does not wrap measures it once
+// instead of once for every width the layouts ask about (a countdown, a number).
+bool CanBreak(const QString& text) {
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary()) {
+    if (lines.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) return true;
+  }
+  return text.contains(QChar::LineFeed);
+}
+
+}  // namespace
+
 void TextLabel::SetContent(const QString& text, Qt::TextFormat format, bool wrap) {
+  wrap = wrap && (format == Qt::RichText || CanBreak(text));
   bool changed = false;
   if (wordWrap() != wrap) {
     setWordWrap(wrap);

@@ -18,7 +18,8 @@ class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {}
 
-  // Shows `text` in `format`, wrapped or on one line; a change forgets the heights.
+  // Shows `text` in `format`, wrapped or on one line; a change forgets the heights. Plain
+  // text without a place to break is never wrapped: it looks the same, and costs less.
   void SetContent(const QString& text, Qt::TextFormat format, bool wrap);
 
   int heightForWidth(int width) const override;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "desktop/picture_view.h"
+#include "desktop/text_label.h"
 #include "desktop/theme.h"
 #include "platform/device/image_codec.h"
 #include "platform/ui/button.h"
@@ -199,6 +200,51 @@ TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
   label_->SetOffset(Vec2{-60, 0});
   Render();
   EXPECT_EQ(widget->pos(), placed + QPoint(-60, 0));
+}
+
+// A long list draws only the rows in view, and after a scroll the rows then in view.
+TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  };
+  Node* first = scroll_->Child(0);
+  Node* last = scroll_->Child(scroll_->ChildCount() - 1);
+  PaintCounter first_paints, last_paints;
+  renderer_.WidgetFor(*first)->installEventFilter(&first_paints);
+  renderer_.WidgetFor(*last)->installEventFilter(&last_paints);
+  ASSERT_GT(WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar()->maximum(), 0);
+  renderer_.Grab();
+  EXPECT_GT(first_paints.paints, 0);
+  EXPECT_EQ(last_paints.paints, 0);
+
+  scroll_->SetPosition(Vec2{0, 0});  // the bottom
+  Render();
+  first_paints.paints = 0;
+  renderer_.Grab();
+  EXPECT_EQ(first_paints.paints, 0);
+  EXPECT_GT(last_paints.paints, 0);
+}
+
+// A label measures its text anew after the text or its style changes; text with no place
+// to break is laid out on one line.
+TEST(TextLabelTest, MeasuresAnewAfterAChangeAndWrapsOnlyWhereTextCanBreak) {
+  TextLabel label(nullptr);
+  label.SetContent("Open", Qt::PlainText, true);
+  const int one_line = label.heightForWidth(120);
+  label.SetContent("Market is open until ten in the evening", Qt::PlainText, true);
+  EXPECT_TRUE(label.wordWrap());
+  const int wrapped = label.heightForWidth(120);
+  EXPECT_GT(wrapped, one_line);
+  label.setStyleSheet("font-size: 40px;");
+  label.ensurePolished();
+  EXPECT_GT(label.heightForWidth(120), wrapped);
+
+  label.SetContent("00:12:59", Qt::PlainText, true);
+  EXPECT_FALSE(label.wordWrap());
 }
 
 // Downloaded pictures decode only under the pixel cap.
