@@ -191,6 +191,13 @@ TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   Render();
   EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(viewport_.focusWidget(), edit);
+
+  // A field that takes another kind of content filters by the new kind (a kept row's
+  // field may show a node of another kind).
+  field_->SetContentType(ContentType::kDecimalNumber);
+  Render();
+  QTest::keyClicks(edit, "1.5");
+  EXPECT_EQ(field_->text(), "1.5");
 }
 
 // An offset moves a node from where the layout puts it (slides, the marquee).
