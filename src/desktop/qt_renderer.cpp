@@ -415,8 +415,8 @@ void QtRenderer::UpdateOwn(Entry& entry) {
     case NodeKind::kLabel: {
       auto& label = static_cast<platform::ui::Label&>(node);
       auto& view = static_cast<TextLabel&>(widget);
-      const std::string html = MarkupToHtml(label.text());
       // Qt's rich text is costly to build: only text with markup takes that path.
+      const std::string html = label.rich_text() ? MarkupToHtml(label.text()) : std::string();
       const bool rich = label.rich_text() && html != PlainToHtml(label.text());
       view.SetContent(ToQt(rich ? html : label.text()), rich ? Qt::RichText : Qt::PlainText,
                       hints.style_class != "marquee");

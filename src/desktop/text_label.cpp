@@ -1,6 +1,7 @@
 #include "desktop/text_label.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 
 namespace desktop {
@@ -21,6 +22,8 @@ bool CanBreak(const QString& text) {
 }  // namespace
 
 void TextLabel::SetContent(const QString& text, Qt::TextFormat format, bool wrap) {
+  if (text == this->text() && format == textFormat() && wrap == wrap_asked_) return;
+  wrap_asked_ = wrap;
   wrap = wrap && (format == Qt::RichText || CanBreak(text));
   bool changed = false;
   if (wordWrap() != wrap) {
@@ -38,10 +41,33 @@ void TextLabel::SetContent(const QString& text, Qt::TextFormat format, bool wrap
   if (changed) Forget();
 }
 
+int TextLabel::OneLineWidth() const {
+  // The room QLabel keeps around its text: margins, the indent on the side it aligns
+  // to, and the contents margins (frame, style padding and border).
+  const QFontMetrics metrics = fontMetrics();
+  int room = 2 * margin();
+  int indent_width = indent();
+  if (indent_width < 0 && frameWidth() != 0) indent_width = metrics.horizontalAdvance(u'x') - 2 * margin();
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  if (indent_width > 0 && (align & (Qt::AlignLeft | Qt::AlignRight))) room += indent_width;
+  const QMargins contents = contentsMargins();
+  // One more pixel than the rounded advance, for the fractions of the text's own layout.
+  return metrics.horizontalAdvance(text()) + room + contents.left() + contents.right() + 1;
+}
+
 int TextLabel::heightForWidth(int width) const {
   for (const Measured& m : measured_) {
     if (m.width == width) return m.height;
   }
+  // Wrapped text takes no fewer lines when narrower, so once it fits on one line at some
+  // width it does at every greater one: layouts ask about several widths that wide.
+  if (!one_line_.known && wordWrap() && textFormat() == Qt::PlainText) {
+    one_line_.known = true;
+    const int fits = OneLineWidth();
+    const int one_line = QLabel::heightForWidth(QWIDGETSIZE_MAX);
+    if (QLabel::heightForWidth(fits) == one_line) one_line_ = {true, fits, one_line};
+  }
+  if (one_line_.width >= 0 && width >= one_line_.width) return one_line_.height;
   const int height = QLabel::heightForWidth(width);
   measured_[next_] = {width, height};
   next_ = (next_ + 1) % measured_.size();

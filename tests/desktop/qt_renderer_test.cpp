@@ -254,6 +254,27 @@ TEST(TextLabelTest, MeasuresAnewAfterAChangeAndWrapsOnlyWhereTextCanBreak) {
   EXPECT_FALSE(label.wordWrap());
 }
 
+// However a label keeps what it measured, it reports at every width the height Qt's own
+// label of the same text and style has, padding and border included.
+TEST(TextLabelTest, HeightsMatchQtsLabelAtEveryWidth) {
+  const QString sheet = "padding: 6px 12px; border: 2px solid red; font-size: 19px;";
+  for (const QString text : {"Market is open", "10:12 AM - 11:00 AM", "Kalyan Morning Special"}) {
+    QLabel reference;
+    reference.setWordWrap(true);
+    reference.setText(text);
+    reference.setStyleSheet(sheet);
+    reference.ensurePolished();
+    TextLabel label(nullptr);
+    label.setStyleSheet(sheet);
+    label.ensurePolished();
+    label.SetContent(text, Qt::PlainText, true);
+    for (int width = 400; width >= 20; width -= 3) {
+      ASSERT_EQ(label.heightForWidth(width), reference.heightForWidth(width))
+          << text.toStdString() << " at " << width;
+    }
+  }
+}
+
 // Downloaded pictures decode only under the pixel cap.
 TEST(PictureViewTest, DecodesOnlyUnderThePixelCap) {
   platform::Bitmap bitmap{30, 20, std::vector<std::uint8_t>(30 * 20 * 4, 200)};
