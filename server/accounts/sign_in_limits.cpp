@@ -16,8 +16,10 @@ Status RecordSignInFailure(Database& db, std::string_view mobile, int64_t now_un
   Result<int> done = db.Run(
       "INSERT INTO sign_in_failures (mobile, failures, window_start) VALUES (?, 1, ?)"
       " ON CONFLICT(mobile) DO UPDATE SET"
-      "  failures = CASE WHEN window_start > ? THEN failures + 1 ELSE 1 END,"
-      "  window_start = CASE WHEN window_start > ? THEN window_start ELSE excluded.window_start END",
+      "  failures = CASE WHEN sign_in_failures.window_start > ?"
+      "   THEN sign_in_failures.failures + 1 ELSE 1 END,"
+      "  window_start = CASE WHEN sign_in_failures.window_start > ?"
+      "   THEN sign_in_failures.window_start ELSE excluded.window_start END",
       mobile, now_unix, now_unix - kSignInWindow.count(), now_unix - kSignInWindow.count());
   if (!done.ok()) return done.error();
   return Status::Ok();

@@ -6,6 +6,7 @@
 
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
+#include "server/app/data_files.h"
 #include "server/app/demo_seed.h"
 #include "server/app/programs.h"
 #include "server/core/database_pool.h"
@@ -20,10 +21,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-std::string ImagesFolder(const ServeOptions& options) {
+std::filesystem::path ImagesFolder(const ServeOptions& options) {
   if (!options.images.empty()) return options.images;
-  std::filesystem::path db(options.db);
-  return (db.parent_path() / (db.stem().string() + "-images")).string();
+  return ImagesFolderFor(options.db);
 }
 
 // Stops the server on SIGINT or SIGTERM. The signals are blocked in every thread and
@@ -53,8 +53,7 @@ int RunServe(const ServeOptions& options) {
   ServerEnvironment env;
   env.mode = options.demo ? RunMode::kDemo : RunMode::kProduction;
   env.images_dir = ImagesFolder(options);
-  std::filesystem::path db_path(options.db);
-  env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
+  env.settings_file = SettingsFileFor(options.db);
   std::error_code ignored;
   std::filesystem::create_directories(env.images_dir, ignored);
 

@@ -15,8 +15,8 @@
 namespace server {
 
 inline std::vector<Migration> CoreAndAccountsMigrations() {
-  std::vector<Migration> all = CoreMigrations();
-  for (Migration& m : AccountsMigrations()) all.push_back(std::move(m));
+  std::vector<Migration> all = AccountsMigrations();
+  for (Migration& m : CoreMigrations()) all.push_back(std::move(m));
   return all;
 }
 

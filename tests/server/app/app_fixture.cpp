@@ -106,8 +106,13 @@ std::string AppTest::StateDigest() const {
   Database& db = const_cast<testing::TestServer&>(server_).db();
   // Failed password guesses are counted on purpose, so that table is left out.
   Result<Statement> tables = db.Query(
-      "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"
-      " AND name != 'sign_in_failures' ORDER BY name");
+      db.engine() == SqlEngine::kPostgres
+          ? "SELECT table_name FROM information_schema.tables WHERE table_type = 'BASE TABLE'"
+            " AND table_schema = current_schema() AND table_name != 'sign_in_failures'"
+            " ORDER BY table_name"
+          : "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"
+            " AND name != 'sign_in_failures' ORDER BY name");
+  EXPECT_TRUE(tables.ok());
   std::string digest;
   std::vector<std::string> names;
   while (tables.ok() && *tables->Step()) names.push_back(tables->Text(0));

@@ -16,6 +16,7 @@
 #include "server/core/database.h"
 #include "server/core/sessions.h"
 #include "tests/server/app/spawned_server.h"
+#include "tests/server/testing/test_storage.h"
 
 namespace server {
 namespace {
@@ -33,7 +34,7 @@ TEST(CrashTest, KilledServerKeepsEveryAcceptedBetAndAConsistentLedger) {
                                  ("matka-crash-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::string db_path = (folder / "crash.db").string();
+  std::string db_path = testing::FreshDatabaseTarget(folder, "crash.db");
   std::string token;
   UserId user = 0;
   {
@@ -54,7 +55,7 @@ TEST(CrashTest, KilledServerKeepsEveryAcceptedBetAndAConsistentLedger) {
                     .ok());
   }
 
-  SpawnedServer server({"serve", "--db", db_path, "--listen", "127.0.0.1:0", "--now", kTestNow});
+  SpawnedServer server({"serve", "--db", db_path, "--images", (folder / "images").string(), "--listen", "127.0.0.1:0", "--now", kTestNow});
   ASSERT_GT(server.port(), 0);
   constexpr int kEnough = 60;
   std::atomic<int> accepted{0};
@@ -102,7 +103,7 @@ TEST(CrashTest, KilledServerKeepsEveryAcceptedBetAndAConsistentLedger) {
             wallet.at_stake);
   db->reset();
 
-  SpawnedServer restarted({"serve", "--db", db_path, "--listen", "127.0.0.1:0", "--now", kTestNow});
+  SpawnedServer restarted({"serve", "--db", db_path, "--images", (folder / "images").string(), "--listen", "127.0.0.1:0", "--now", kTestNow});
   httplib::Client client("127.0.0.1", restarted.port());
   auto reply = client.Post("/api/betplace.php", body, "application/x-www-form-urlencoded");
   ASSERT_TRUE(reply);
