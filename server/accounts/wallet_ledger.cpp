@@ -29,6 +29,13 @@ Result<Balances> ReadBalances(Database& db, UserId user) {
   return ReadBalancesWith(db, kReadBalances, user);
 }
 
+Status LockWallet(Database& db, UserId user) {
+  // An unknown user locks nothing; the change itself then refuses.
+  Result<std::optional<int64_t>> locked =
+      db.QueryInt("SELECT id FROM users WHERE id = ? FOR UPDATE", user);
+  return locked.ok() ? Status::Ok() : Status(locked.error());
+}
+
 Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange& change,
                                    int64_t now_unix) {
   Result<Balances> before = ReadBalancesWith(db, kReadBalancesToChange, user);

@@ -151,7 +151,7 @@ Reply Ghara(RequestContext& ctx, GroupCommit& commits) {
 
 void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
   // One group per server: its bets share commits whichever endpoint took them.
-  auto commits = std::make_shared<GroupCommit>();
+  auto commits = std::make_shared<GroupCommit>(LockWallet);
   for (auto [name, handler] : {std::pair{"betplace.php", &MainSlip},
                                std::pair{"betplacedf.php", &SpecialGame},
                                std::pair{"gharabetting.php", &Ghara}}) {

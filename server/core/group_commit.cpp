@@ -51,6 +51,11 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
   return pending.status;
 }
 
+size_t GroupCommit::Waiting() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queue_.size();
+}
+
 void GroupCommit::RunGroup(Database& db, std::vector<Pending*>& group) {
   std::stable_sort(group.begin(), group.end(),
                    [](const Pending* a, const Pending* b) { return a->order_key < b->order_key; });
@@ -58,6 +63,13 @@ void GroupCommit::RunGroup(Database& db, std::vector<Pending*>& group) {
   if (!tx.ok()) {
     for (Pending* member : group) member->status = tx.error();
     return;
+  }
+  for (size_t i = 0; i < group.size(); ++i) {
+    if (i > 0 && group[i]->order_key == group[i - 1]->order_key) continue;
+    if (Status locked = lock_key_(db, group[i]->order_key); !locked.ok()) {
+      for (Pending* member : group) member->status = locked;
+      return;
+    }
   }
   for (Pending* member : group) member->status = RunInSavepoint(db, *member->change);
   Status committed = tx.Commit();

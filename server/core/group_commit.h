@@ -12,7 +12,9 @@
 // caller to find no commit running leads a group: it runs every queued change on its own
 // connection, in order of their keys, and commits. Callers that arrive meanwhile wait and
 // form the next group. The changes take the write lock shared (WriteScope::kShared), so
-// they must lock what they read to change (the wallet's row) and stay within one key.
+// what they change must be locked: `lock_key` locks each key's rows (the wallet's row)
+// for the group's transaction before any change runs, in ascending order of keys, and
+// each change stays within its key.
 #pragma once
 
 #include <condition_variable>
@@ -30,12 +32,16 @@ namespace server {
 class GroupCommit {
  public:
   using Change = std::function<Status(Database&)>;
+  using LockKey = std::function<Status(Database&, int64_t key)>;
 
   // `max_group` bounds how many changes one transaction carries.
-  explicit GroupCommit(size_t max_group = 128) : max_group_(max_group) {}
+  explicit GroupCommit(LockKey lock_key, size_t max_group = 128)
+      : lock_key_(std::move(lock_key)), max_group_(max_group) {}
 
-  // `order_key` (the account the change is for) orders the changes within a group, so
-  // that groups committing side by side lock rows in the same order and never deadlock.
+  // `order_key` is what the change is for (an account). The locks are taken outside the
+  // changes' savepoints, so a change that is undone cannot undo a lock the rest of the
+  // group relies on, and in one order, so that groups committing side by side in other
+  // processes never deadlock.
   template <typename T, typename Fn>
   Result<T> Submit(Database& db, int64_t order_key, Fn&& change) {
     std::optional<Result<T>> outcome;
@@ -49,6 +55,9 @@ class GroupCommit {
 
   Status SubmitChange(Database& db, int64_t order_key, const Change& change);
 
+  // How many changes wait for the next group.
+  size_t Waiting();
+
  private:
   struct Pending {
     int64_t order_key;
@@ -59,6 +68,7 @@ class GroupCommit {
 
   void RunGroup(Database& db, std::vector<Pending*>& group);
 
+  const LockKey lock_key_;
   const size_t max_group_;
   std::mutex mutex_;
   std::condition_variable finished_;
