@@ -29,23 +29,25 @@ Status RunInSavepoint(Database& db, const GroupCommit::Change& change) {
 }  // namespace
 
 Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& change) {
+  const size_t places = db.engine() == SqlEngine::kSqlite ? 1 : max_leaders_;
   Pending pending{order_key, &change, Status::Ok()};
   std::unique_lock<std::mutex> lock(mutex_);
   queue_.push_back(&pending);
   while (!pending.done) {
-    if (leading_) {
+    if (pending.taken || leaders_ >= places) {
       finished_.wait(lock);
       continue;
     }
-    leading_ = true;
+    ++leaders_;
     size_t taken = std::min(queue_.size(), max_group_);
     std::vector<Pending*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
+    for (Pending* member : group) member->taken = true;
     lock.unlock();
     RunGroup(db, group);
     lock.lock();
     for (Pending* member : group) member->done = true;
-    leading_ = false;
+    --leaders_;
     finished_.notify_all();
   }
   return pending.status;

@@ -8,10 +8,12 @@
 //     return RecordBet(db, ...);  // on `db`, which may be another request's connection
 //   });
 //
-// Threads: Submit() from any thread, each caller with a connection of its own. The first
-// caller to find no commit running leads a group: it runs every queued change on its own
-// connection, in order of their keys, and commits. Callers that arrive meanwhile wait and
-// form the next group. The changes take the write lock shared (WriteScope::kShared), so
+// Threads: Submit() from any thread, each caller with a connection of its own. A caller
+// that finds a leader's place free leads a group: it runs the queued changes on its own
+// connection, in order of their keys, and commits. Callers that arrive while every
+// place is taken wait and form the next group. SQLite has one writer, so there is one
+// place; on PostgreSQL several groups commit side by side, each on its own connection,
+// since there a bet waits mostly on round trips to the database rather than on its sync. The changes take the write lock shared (WriteScope::kShared), so
 // what they change must be locked: `lock_key` locks each key's rows (the wallet's row)
 // for the group's transaction before any change runs, in ascending order of keys, and
 // each change stays within its key.
@@ -34,9 +36,10 @@ class GroupCommit {
   using Change = std::function<Status(Database&)>;
   using LockKey = std::function<Status(Database&, int64_t key)>;
 
-  // `max_group` bounds how many changes one transaction carries.
-  explicit GroupCommit(LockKey lock_key, size_t max_group = 128)
-      : lock_key_(std::move(lock_key)), max_group_(max_group) {}
+  // `max_group` bounds how many changes one transaction carries, `max_leaders` how many
+  // groups run at once where the database allows more than one.
+  explicit GroupCommit(LockKey lock_key, size_t max_group = 128, size_t max_leaders = 4)
+      : lock_key_(std::move(lock_key)), max_group_(max_group), max_leaders_(max_leaders) {}
 
   // `order_key` is what the change is for (an account). The locks are taken outside the
   // changes' savepoints, so a change that is undone cannot undo a lock the rest of the
@@ -63,6 +66,7 @@ class GroupCommit {
     int64_t order_key;
     const Change* change;
     Status status;
+    bool taken = false;  // by a leader, into its group
     bool done = false;
   };
 
@@ -70,10 +74,11 @@ class GroupCommit {
 
   const LockKey lock_key_;
   const size_t max_group_;
+  const size_t max_leaders_;
   std::mutex mutex_;
   std::condition_variable finished_;
   std::vector<Pending*> queue_;
-  bool leading_ = false;
+  size_t leaders_ = 0;
 };
 
 }  // namespace server

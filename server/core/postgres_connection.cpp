@@ -240,7 +240,9 @@ class PostgresConnection : public SqlConnection {
  private:
   Result<std::shared_ptr<const Prepared>> PrepareOnServer(const std::string& sql) {
     auto prepared = std::make_shared<Prepared>();
-    prepared->name = "s" + std::to_string(session_->next_name++);
+    char name[24];
+    std::snprintf(name, sizeof name, "s%d", session_->next_name++);
+    prepared->name = name;
     std::string text = ToPostgresSql(sql);
     ResultPtr made(PQprepare(session_->conn, prepared->name.c_str(), text.c_str(), 0, nullptr));
     if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {

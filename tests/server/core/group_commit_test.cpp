@@ -37,10 +37,13 @@ class GroupCommitTest : public ::testing::Test {
 // undone alone, the other two commit, and the group runs in order of its keys.
 TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
   std::vector<int64_t> locked;
-  GroupCommit commits([&](Database&, int64_t key) {
-    locked.push_back(key);
-    return Status::Ok();
-  });
+  // One group at a time, so that the four queue behind the first on either database.
+  GroupCommit commits(
+      [&](Database&, int64_t key) {
+        locked.push_back(key);
+        return Status::Ok();
+      },
+      128, 1);
   auto insert = [](int64_t key, int64_t value) {
     return [=](Database& db) -> Status {
       Result<int> done = db.Run("INSERT INTO t (k, v) VALUES (?, ?)", key, value);
