@@ -52,9 +52,12 @@ struct Session {
   ~Session() { PQfinish(conn); }
 
   // After the server restarts or the network drops, one reconnect is tried; the
-  // statements prepared on the old connection are gone with it.
+  // statements prepared on the old connection are gone with it. Never inside a
+  // transaction: its first part died with the old connection, and the rest must not
+  // go on outside it.
   Status EnsureConnected() {
     if (PQstatus(conn) == CONNECTION_OK) return Status::Ok();
+    if (in_transaction) return Error{kStorageBusy, "connection lost inside a transaction"};
     PQreset(conn);
     prepared.clear();
     if (PQstatus(conn) != CONNECTION_OK) return Error{kStorageBusy, "reconnect: " + ErrorText(conn)};
@@ -65,6 +68,7 @@ struct Session {
   std::string uri;
   int changes = 0;
   int next_name = 0;
+  bool in_transaction = false;
   std::unordered_map<std::string, std::shared_ptr<const Prepared>> prepared;
 };
 
@@ -189,18 +193,9 @@ class PostgresConnection : public SqlConnection {
   }
 
   Status ExecuteScript(std::string_view sql) override {
-    if (Status connected = session_->EnsureConnected(); !connected.ok()) return connected;
-    std::string text = ToPostgresSql(sql);
-    ResultPtr result(PQexec(session_->conn, text.c_str()));
-    if (!Succeeded(result.get())) {
-      return Error{kStorageBusy, "exec: " + ErrorText(session_->conn)};
-    }
-    // A COMMIT of a transaction that an error has already doomed reports ROLLBACK
-    // rather than failing; it must not pass for a commit.
-    if (sql == "COMMIT" && std::string_view(PQcmdStatus(result.get())) == "ROLLBACK") {
-      return Error{kStorageBusy, "commit: the transaction had failed and was rolled back"};
-    }
-    return Status::Ok();
+    Status status = Execute(sql);
+    if (sql == "COMMIT" || sql == "ROLLBACK") session_->in_transaction = false;
+    return status;
   }
 
   // Write transactions run at READ COMMITTED and take one advisory lock that every
@@ -213,7 +208,11 @@ class PostgresConnection : public SqlConnection {
   // SERIALIZABLE with retry because a hot account would then abort and redo whole
   // groups of bets, while a lock only makes them wait their turn.
   Status BeginWrite(WriteScope scope) override {
-    return ExecuteScript(scope == WriteScope::kShared ? kBeginShared : kBeginExclusive);
+    Status begun = Execute(scope == WriteScope::kShared ? kBeginShared : kBeginExclusive);
+    session_->in_transaction = begun.ok();
+    // A BEGIN whose lock failed leaves a doomed transaction open on the server.
+    if (!begun.ok()) ResultPtr(PQexec(session_->conn, "ROLLBACK"));
+    return begun;
   }
 
   Result<std::unique_ptr<SqlStatement>> Prepare(std::string_view sql) override {
@@ -238,6 +237,21 @@ class PostgresConnection : public SqlConnection {
   int Changes() const override { return session_->changes; }
 
  private:
+  Status Execute(std::string_view sql) {
+    if (Status connected = session_->EnsureConnected(); !connected.ok()) return connected;
+    std::string text = ToPostgresSql(sql);
+    ResultPtr result(PQexec(session_->conn, text.c_str()));
+    if (!Succeeded(result.get())) {
+      return Error{kStorageBusy, "exec: " + ErrorText(session_->conn)};
+    }
+    // A COMMIT of a transaction that an error has already doomed reports ROLLBACK
+    // rather than failing; it must not pass for a commit.
+    if (sql == "COMMIT" && std::string_view(PQcmdStatus(result.get())) == "ROLLBACK") {
+      return Error{kStorageBusy, "commit: the transaction had failed and was rolled back"};
+    }
+    return Status::Ok();
+  }
+
   Result<std::shared_ptr<const Prepared>> PrepareOnServer(const std::string& sql) {
     auto prepared = std::make_shared<Prepared>();
     char name[24];

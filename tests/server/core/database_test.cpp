@@ -58,5 +58,30 @@ TEST(DatabaseTest, CommitOfADoomedTransactionFails) {
   std::filesystem::remove_all(folder);
 }
 
+// A connection that drops inside a transaction fails the rest of it rather than
+// running it outside one, and reconnects for the next request.
+TEST(DatabaseTest, ConnectionLostInATransactionFailsItAndThenRecovers) {
+  if (!testing::TestsOnPostgres()) GTEST_SKIP() << "a SQLite connection cannot drop";
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("matka-db-dropped-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::string target = testing::FreshDatabaseTarget(folder);
+  auto db = Database::Open(target);
+  auto other = Database::Open(target);
+  ASSERT_TRUE(db.ok() && other.ok());
+  ASSERT_TRUE((*db)->ExecuteScript("CREATE TABLE t (x INTEGER)").ok());
+  {
+    Transaction tx(**db);
+    ASSERT_TRUE(tx.ok());
+    int64_t backend = (*db)->QueryInt("SELECT pg_backend_pid()")->value_or(0);
+    ASSERT_TRUE((*other)->QueryInt("SELECT 1 FROM pg_terminate_backend(?)", backend).ok());
+    EXPECT_FALSE((*db)->Run("INSERT INTO t VALUES (?)", 1).ok());  // the drop is noticed
+    EXPECT_FALSE((*db)->Run("INSERT INTO t VALUES (?)", 2).ok());  // not run on its own
+    EXPECT_FALSE(tx.Commit().ok());
+  }
+  EXPECT_EQ((*db)->QueryInt("SELECT count(*) FROM t")->value_or(-1), 0);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace server
