@@ -73,11 +73,16 @@ class Cluster {
   Cluster() : dir_("/tmp/matka-bench-pg-" + std::to_string(getpid())) {
     FILE* out = popen((Script() + " start " + dir_).c_str(), "r");
     char line[512] = {};
-    if (out != nullptr && fgets(line, sizeof line, out) != nullptr) admin_uri_ = line;
-    if (out != nullptr) pclose(out);
-    while (!admin_uri_.empty() && admin_uri_.back() == '\n') admin_uri_.pop_back();
+    if (out != nullptr && fgets(line, sizeof line, out) != nullptr)
+      admin_uri_ = line;
+    if (out != nullptr)
+      pclose(out);
+    while (!admin_uri_.empty() && admin_uri_.back() == '\n')
+      admin_uri_.pop_back();
   }
-  static std::string Script() { return std::string(MATKA_SOURCE_DIR) + "/scripts/postgres-cluster"; }
+  static std::string Script() {
+    return std::string(MATKA_SOURCE_DIR) + "/scripts/postgres-cluster";
+  }
 
   std::string dir_;
   std::string admin_uri_;
@@ -96,8 +101,8 @@ World MakeWorld(Storage storage, const std::string& name) {
   world.folder = BenchFolder(name);
   std::filesystem::remove_all(world.folder);
   std::filesystem::create_directories(world.folder / "images");
-  world.db = storage == kPostgres ? Cluster::Get().NewDatabase()
-                                  : (world.folder / "bench.db").string();
+  world.db =
+      storage == kPostgres ? Cluster::Get().NewDatabase() : (world.folder / "bench.db").string();
   auto db = Database::Open(world.db);
   (void)ApplyMigrations(**db, AllMigrations());
   ServerClock clock = *ServerClock::StartingAt(kNow);
@@ -106,11 +111,9 @@ World MakeWorld(Storage storage, const std::string& name) {
       " (1, 'A', '09:00', '09:30'), (2, 'B', '09:30', '10:30'), (3, 'C', '11:00', '12:00')");
   for (int i = 0; i < kMostClients; ++i) {
     UserId user = *CreateUser(**db, NewUser{.mobile = std::to_string(9000000000 + i)}, 0);
-    (void)ApplyWalletChange(**db, user,
-                            WalletChange{.kind = kLedgerCredit,
-                                         .deposit = Rupees(1'000'000),
-                                         .reference = "bench"},
-                            0);
+    (void)ApplyWalletChange(
+        **db, user,
+        WalletChange{.kind = kLedgerCredit, .deposit = Rupees(1'000'000), .reference = "bench"}, 0);
     world.users.push_back(user);
     world.tokens.push_back(*IssueToken(**db, user, clock));
   }
@@ -118,21 +121,24 @@ World MakeWorld(Storage storage, const std::string& name) {
 }
 
 std::string BetBody(const std::string& token) {
-  return "verToken=" + token + "&second=0&SelectBtn=" +
-         httplib::detail::encode_query_param(kSlip) +
+  return "verToken=" + token + "&second=0&SelectBtn=" + httplib::detail::encode_query_param(kSlip) +
          "&MarketCount=31&market=3&amount=10&panna=3&opneclose=1";
 }
 
 double Percentile(std::vector<double>& values, double p) {
-  if (values.empty()) return 0;
+  if (values.empty())
+    return 0;
   size_t index = static_cast<size_t>(p * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index),
+                   values.end());
   return values[index];
 }
 
 // `clients` clients, client c on ports[c % ports.size()] with account c, share
 // kTotalBets bets; reports the rate of accepted bets and the latencies.
-void RunClients(benchmark::State& state, const World& world, const std::vector<int>& ports,
+void RunClients(benchmark::State& state,
+                const World& world,
+                const std::vector<int>& ports,
                 int clients) {
   const int per_client = kTotalBets / clients;
   std::vector<double> latencies_ms;
@@ -153,14 +159,16 @@ void RunClients(benchmark::State& state, const World& world, const std::vector<i
         for (int i = 0; i < per_client; ++i) {
           auto sent = std::chrono::steady_clock::now();
           auto reply = client.Post("/api/betplace.php", body, "application/x-www-form-urlencoded");
-          per[me].push_back(std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - sent)
-                                .count());
-          if (reply && reply->body.find("\"status\":1") != std::string::npos) ++ok[me];
+          per[me].push_back(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                  .count());
+          if (reply && reply->body.find("\"status\":1") != std::string::npos)
+            ++ok[me];
         }
       });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+      thread.join();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     for (size_t c = 0; c < per.size(); ++c) {
@@ -196,7 +204,10 @@ void BM_ServerBets(benchmark::State& state) {
 
 // The server's bet without HTTP: the token look-up, then one write transaction with
 // the same checks, debit, ledger row, request and line, and its own commit.
-void PlaceBareBet(Database& db, const std::string& token, UserId user, const ServerClock& clock,
+void PlaceBareBet(Database& db,
+                  const std::string& token,
+                  UserId user,
+                  const ServerClock& clock,
                   const games::ValidatedBet& bet) {
   (void)Authenticate(db, token, clock);
   Transaction tx(db);
@@ -233,13 +244,16 @@ class ServerProcess {
  public:
   ServerProcess(const std::string& db, const std::filesystem::path& images) {
     std::string program = std::string(MATKA_BINARY_DIR) + "/server/app/main/matka-server";
-    std::vector<std::string> args = {program, "serve", "--db", db, "--images", images.string(),
-                                     "--listen", "127.0.0.1:0", "--now", kNow};
+    std::vector<std::string> args = {
+        program,         "serve",    "--db",        db,      "--images",
+        images.string(), "--listen", "127.0.0.1:0", "--now", kNow};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
     argv.push_back(nullptr);
     int out[2];
-    if (pipe(out) != 0) return;
+    if (pipe(out) != 0)
+      return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -258,7 +272,8 @@ class ServerProcess {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
-    if (out_ != nullptr) fclose(out_);
+    if (out_ != nullptr)
+      fclose(out_);
   }
   int port() const { return port_; }
 

@@ -7,7 +7,8 @@ namespace {
 
 // The path without the database file's extension.
 std::filesystem::path Stem(const std::string& db) {
-  if (Database::IsPostgresTarget(db)) return "matka";
+  if (Database::IsPostgresTarget(db))
+    return "matka";
   std::filesystem::path file(db);
   return file.parent_path() / file.stem();
 }

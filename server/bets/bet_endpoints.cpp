@@ -3,8 +3,8 @@
 #include "server/accounts/wallet_ledger.h"
 #include "server/bets/bet_store.h"
 #include "server/bets/market_hours.h"
-#include "server/core/sessions.h"
 #include "server/core/group_commit.h"
+#include "server/core/sessions.h"
 #include "server/games/bet_slip.h"
 #include "server/markets/local_day.h"
 #include "server/wallet/wallet_reply.h"
@@ -152,9 +152,9 @@ Reply Ghara(RequestContext& ctx, GroupCommit& commits) {
 void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
   // One group per server: its bets share commits whichever endpoint took them.
   auto commits = std::make_shared<GroupCommit>(LockWallet);
-  for (auto [name, handler] : {std::pair{"betplace.php", &MainSlip},
-                               std::pair{"betplacedf.php", &SpecialGame},
-                               std::pair{"gharabetting.php", &Ghara}}) {
+  for (auto [name, handler] :
+       {std::pair{"betplace.php", &MainSlip}, std::pair{"betplacedf.php", &SpecialGame},
+        std::pair{"gharabetting.php", &Ghara}}) {
     router.Handle(name, [commits, handler](RequestContext& ctx) { return handler(ctx, *commits); });
   }
 }

@@ -9,9 +9,9 @@
 // Prepared statements are kept per connection and reused, so a hot request does not
 // compile its SQL again each time.
 //
-// Threads: one connection is used by one thread at a time. Connections opened with
-// OpenSibling() share a writer lock so that in-process writers queue on a mutex
-// instead of spinning in SQLite's busy handler.
+// Threads: one connection is used by one thread at a time. SQLite connections opened
+// with OpenSibling() share a writer lock so that in-process writers queue on a mutex
+// instead of spinning in SQLite's busy handler; PostgreSQL queues writers itself.
 #pragma once
 
 #include <cstdint>

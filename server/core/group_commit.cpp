@@ -9,7 +9,8 @@ namespace server {
 namespace {
 
 Status RunInSavepoint(Database& db, const GroupCommit::Change& change) {
-  if (Status s = db.ExecuteScript("SAVEPOINT change"); !s.ok()) return s;
+  if (Status s = db.ExecuteScript("SAVEPOINT change"); !s.ok())
+    return s;
   Status status;
   try {
     status = change(db);
@@ -40,13 +41,16 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
     }
     ++leaders_;
     size_t taken = std::min(queue_.size(), max_group_);
-    std::vector<Pending*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
+    std::vector<Pending*> group(queue_.begin(),
+                                queue_.begin() + static_cast<std::ptrdiff_t>(taken));
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
-    for (Pending* member : group) member->taken = true;
+    for (Pending* member : group)
+      member->taken = true;
     lock.unlock();
     RunGroup(db, group);
     lock.lock();
-    for (Pending* member : group) member->done = true;
+    for (Pending* member : group)
+      member->done = true;
     --leaders_;
     finished_.notify_all();
   }
@@ -63,21 +67,27 @@ void GroupCommit::RunGroup(Database& db, std::vector<Pending*>& group) {
                    [](const Pending* a, const Pending* b) { return a->order_key < b->order_key; });
   Transaction tx(db, WriteScope::kShared);
   if (!tx.ok()) {
-    for (Pending* member : group) member->status = tx.error();
+    for (Pending* member : group)
+      member->status = tx.error();
     return;
   }
   for (size_t i = 0; i < group.size(); ++i) {
-    if (i > 0 && group[i]->order_key == group[i - 1]->order_key) continue;
+    if (i > 0 && group[i]->order_key == group[i - 1]->order_key)
+      continue;
     if (Status locked = lock_key_(db, group[i]->order_key); !locked.ok()) {
-      for (Pending* member : group) member->status = locked;
+      for (Pending* member : group)
+        member->status = locked;
       return;
     }
   }
-  for (Pending* member : group) member->status = RunInSavepoint(db, *member->change);
+  for (Pending* member : group)
+    member->status = RunInSavepoint(db, *member->change);
   Status committed = tx.Commit();
-  if (committed.ok()) return;
+  if (committed.ok())
+    return;
   for (Pending* member : group) {
-    if (member->status.ok()) member->status = committed;
+    if (member->status.ok())
+      member->status = committed;
   }
 }
 

@@ -13,10 +13,11 @@
 // connection, in order of their keys, and commits. Callers that arrive while every
 // place is taken wait and form the next group. SQLite has one writer, so there is one
 // place; on PostgreSQL several groups commit side by side, each on its own connection,
-// since there a bet waits mostly on round trips to the database rather than on its sync. The changes take the write lock shared (WriteScope::kShared), so
-// what they change must be locked: `lock_key` locks each key's rows (the wallet's row)
-// for the group's transaction before any change runs, in ascending order of keys, and
-// each change stays within its key.
+// since there a bet waits mostly on round trips to the database rather than on its
+// sync. The changes take the write lock shared (WriteScope::kShared), so what they
+// change must be locked: `lock_key` locks each key's rows (the wallet's row) for the
+// group's transaction before any change runs, in ascending order of keys, and each
+// change stays within its key.
 #pragma once
 
 #include <condition_variable>
@@ -52,7 +53,8 @@ class GroupCommit {
       outcome.emplace(change(on));
       return outcome->ok() ? Status::Ok() : Status(outcome->error());
     });
-    if (!status.ok()) return status.error();
+    if (!status.ok())
+      return status.error();
     return std::move(*outcome);
   }
 

@@ -29,7 +29,8 @@ using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 
 std::string ErrorText(PGconn* conn) {
   std::string text = PQerrorMessage(conn);
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
   return text;
 }
 
@@ -56,11 +57,14 @@ struct Session {
   // transaction: its first part died with the old connection, and the rest must not
   // go on outside it.
   Status EnsureConnected() {
-    if (PQstatus(conn) == CONNECTION_OK) return Status::Ok();
-    if (in_transaction) return Error{kStorageBusy, "connection lost inside a transaction"};
+    if (PQstatus(conn) == CONNECTION_OK)
+      return Status::Ok();
+    if (in_transaction)
+      return Error{kStorageBusy, "connection lost inside a transaction"};
     PQreset(conn);
     prepared.clear();
-    if (PQstatus(conn) != CONNECTION_OK) return Error{kStorageBusy, "reconnect: " + ErrorText(conn)};
+    if (PQstatus(conn) != CONNECTION_OK)
+      return Error{kStorageBusy, "reconnect: " + ErrorText(conn)};
     return Status::Ok();
   }
 
@@ -74,7 +78,8 @@ struct Session {
 
 class PostgresStatement : public SqlStatement {
  public:
-  PostgresStatement(std::shared_ptr<Session> session, std::shared_ptr<const Prepared> prepared,
+  PostgresStatement(std::shared_ptr<Session> session,
+                    std::shared_ptr<const Prepared> prepared,
                     std::string sql)
       : session_(std::move(session)),
         prepared_(std::move(prepared)),
@@ -92,7 +97,8 @@ class PostgresStatement : public SqlStatement {
 
   Result<bool> Step() override {
     if (!result_) {
-      if (Status run = Execute(); !run.ok()) return run.error();
+      if (Status run = Execute(); !run.ok())
+        return run.error();
     }
     ++row_;
     return row_ < PQntuples(result_.get());
@@ -101,7 +107,8 @@ class PostgresStatement : public SqlStatement {
   void Reset() override {
     result_.reset();
     row_ = -1;
-    for (auto& value : values_) value.reset();
+    for (auto& value : values_)
+      value.reset();
   }
 
   int ColumnCount() const override { return static_cast<int>(prepared_->column_types.size()); }
@@ -109,24 +116,29 @@ class PostgresStatement : public SqlStatement {
     return !HasCell(column) || PQgetisnull(result_.get(), row_, column);
   }
   int64_t Int(int column) const override {
-    if (IsNull(column)) return 0;
+    if (IsNull(column))
+      return 0;
     const char* text = PQgetvalue(result_.get(), row_, column);
-    if (TypeOf(column) == kBoolOid) return text[0] == 't' ? 1 : 0;
+    if (TypeOf(column) == kBoolOid)
+      return text[0] == 't' ? 1 : 0;
     return std::strtoll(text, nullptr, 10);
   }
   double Double(int column) const override {
-    if (IsNull(column)) return 0;
+    if (IsNull(column))
+      return 0;
     return std::strtod(PQgetvalue(result_.get(), row_, column), nullptr);
   }
   std::string Text(int column) const override {
-    if (IsNull(column)) return std::string();
+    if (IsNull(column))
+      return std::string();
     const char* text = PQgetvalue(result_.get(), row_, column);
     if (TypeOf(column) != kByteaOid) {
       return std::string(text, static_cast<size_t>(PQgetlength(result_.get(), row_, column)));
     }
     size_t length = 0;
     unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
-    if (bytes == nullptr) return std::string();
+    if (bytes == nullptr)
+      return std::string();
     std::string decoded(reinterpret_cast<const char*>(bytes), length);
     PQfreemem(bytes);
     return decoded;
@@ -145,13 +157,15 @@ class PostgresStatement : public SqlStatement {
   Oid TypeOf(int column) const { return PQftype(result_.get(), column); }
 
   Status Execute() {
-    if (Status connected = session_->EnsureConnected(); !connected.ok()) return connected;
+    if (Status connected = session_->EnsureConnected(); !connected.ok())
+      return connected;
     const size_t count = values_.size();
     std::vector<const char*> values(count);
     std::vector<int> lengths(count);
     std::vector<int> formats(count);
     for (size_t i = 0; i < count; ++i) {
-      if (!values_[i]) continue;
+      if (!values_[i])
+        continue;
       values[i] = values_[i]->data();
       lengths[i] = static_cast<int>(values_[i]->size());
       // Bytes go as they are (binary); everything else as text the server parses.
@@ -194,7 +208,8 @@ class PostgresConnection : public SqlConnection {
 
   Status ExecuteScript(std::string_view sql) override {
     Status status = Execute(sql);
-    if (sql == "COMMIT" || sql == "ROLLBACK") session_->in_transaction = false;
+    if (sql == "COMMIT" || sql == "ROLLBACK")
+      session_->in_transaction = false;
     return status;
   }
 
@@ -211,17 +226,20 @@ class PostgresConnection : public SqlConnection {
     Status begun = Execute(scope == WriteScope::kShared ? kBeginShared : kBeginExclusive);
     session_->in_transaction = begun.ok();
     // A BEGIN whose lock failed leaves a doomed transaction open on the server.
-    if (!begun.ok()) ResultPtr(PQexec(session_->conn, "ROLLBACK"));
+    if (!begun.ok())
+      ResultPtr(PQexec(session_->conn, "ROLLBACK"));
     return begun;
   }
 
   Result<std::unique_ptr<SqlStatement>> Prepare(std::string_view sql) override {
-    if (Status connected = session_->EnsureConnected(); !connected.ok()) return connected.error();
+    if (Status connected = session_->EnsureConnected(); !connected.ok())
+      return connected.error();
     std::string key(sql);
     auto found = session_->prepared.find(key);
     if (found == session_->prepared.end()) {
       Result<std::shared_ptr<const Prepared>> prepared = PrepareOnServer(key);
-      if (!prepared.ok()) return prepared.error();
+      if (!prepared.ok())
+        return prepared.error();
       found = session_->prepared.emplace(key, std::move(*prepared)).first;
     }
     return std::unique_ptr<SqlStatement>(
@@ -230,7 +248,8 @@ class PostgresConnection : public SqlConnection {
 
   int64_t LastInsertId() override {
     ResultPtr result(PQexec(session_->conn, "SELECT lastval()"));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) != 1) return 0;
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) != 1)
+      return 0;
     return std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
   }
 
@@ -238,7 +257,8 @@ class PostgresConnection : public SqlConnection {
 
  private:
   Status Execute(std::string_view sql) {
-    if (Status connected = session_->EnsureConnected(); !connected.ok()) return connected;
+    if (Status connected = session_->EnsureConnected(); !connected.ok())
+      return connected;
     std::string text = ToPostgresSql(sql);
     ResultPtr result(PQexec(session_->conn, text.c_str()));
     if (!Succeeded(result.get())) {

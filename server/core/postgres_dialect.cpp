@@ -6,13 +6,20 @@
 namespace server {
 namespace {
 
-bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string Upper(std::string_view word) {
   std::string upper(word);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
 }
 
@@ -44,9 +51,7 @@ class Translator {
   }
 
  private:
-  char Peek(size_t ahead) const {
-    return pos_ + ahead < sql_.size() ? sql_[pos_ + ahead] : '\0';
-  }
+  char Peek(size_t ahead) const { return pos_ + ahead < sql_.size() ? sql_[pos_ + ahead] : '\0'; }
   void Copy(size_t n) {
     out_.append(sql_.substr(pos_, n));
     pos_ += n;
@@ -106,7 +111,8 @@ class Translator {
       ++pos_;
     }
     // As in SQLite, a bare "?" takes the number after the largest one so far.
-    if (!numbered) number = highest_parameter_ + 1;
+    if (!numbered)
+      number = highest_parameter_ + 1;
     highest_parameter_ = std::max(highest_parameter_, number);
     out_ += '$';
     out_ += std::to_string(number);
@@ -115,19 +121,24 @@ class Translator {
   // The next word after the whitespace at pos_, upper-cased, without consuming it.
   std::string NextWord() const {
     size_t at = pos_;
-    while (at < sql_.size() && std::isspace(static_cast<unsigned char>(sql_[at]))) ++at;
+    while (at < sql_.size() && std::isspace(static_cast<unsigned char>(sql_[at])))
+      ++at;
     size_t end = at;
-    while (end < sql_.size() && IsWordChar(sql_[end])) ++end;
+    while (end < sql_.size() && IsWordChar(sql_[end]))
+      ++end;
     return Upper(sql_.substr(at, end - at));
   }
   void SkipNextWord() {
-    while (pos_ < sql_.size() && std::isspace(static_cast<unsigned char>(sql_[pos_]))) ++pos_;
-    while (pos_ < sql_.size() && IsWordChar(sql_[pos_])) ++pos_;
+    while (pos_ < sql_.size() && std::isspace(static_cast<unsigned char>(sql_[pos_])))
+      ++pos_;
+    while (pos_ < sql_.size() && IsWordChar(sql_[pos_]))
+      ++pos_;
   }
 
   void Word() {
     size_t end = pos_;
-    while (end < sql_.size() && IsWordChar(sql_[end])) ++end;
+    while (end < sql_.size() && IsWordChar(sql_[end]))
+      ++end;
     std::string_view word = sql_.substr(pos_, end - pos_);
     pos_ = end;
     std::string upper = Upper(word);
@@ -157,6 +168,8 @@ class Translator {
 
 }  // namespace
 
-std::string ToPostgresSql(std::string_view sql) { return Translator(sql).Run(); }
+std::string ToPostgresSql(std::string_view sql) {
+  return Translator(sql).Run();
+}
 
 }  // namespace server

@@ -21,13 +21,15 @@ Error SqliteError(sqlite3* db, std::string_view what) {
 // weakly, so one that outlives its connection is simply finalized.
 struct StatementCache {
   ~StatementCache() {
-    for (auto& [sql, stmt] : idle) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : idle)
+      sqlite3_finalize(stmt);
   }
   void Recycle(sqlite3_stmt* stmt, std::string sql) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     // A second copy of the same SQL (two open at once) is simply dropped.
-    if (!idle.emplace(std::move(sql), stmt).second) sqlite3_finalize(stmt);
+    if (!idle.emplace(std::move(sql), stmt).second)
+      sqlite3_finalize(stmt);
   }
 
   std::unordered_map<std::string, sqlite3_stmt*> idle;
@@ -35,7 +37,9 @@ struct StatementCache {
 
 class SqliteStatement : public SqlStatement {
  public:
-  SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string sql,
+  SqliteStatement(sqlite3* db,
+                  sqlite3_stmt* stmt,
+                  std::string sql,
                   std::weak_ptr<StatementCache> cache)
       : db_(db), stmt_(stmt), sql_(std::move(sql)), cache_(std::move(cache)) {}
   ~SqliteStatement() override {
@@ -49,15 +53,16 @@ class SqliteStatement : public SqlStatement {
   void BindInt(int index, int64_t value) override { sqlite3_bind_int64(stmt_, index, value); }
   void BindDouble(int index, double value) override { sqlite3_bind_double(stmt_, index, value); }
   void BindText(int index, std::string_view value) override {
-    sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
-                        SQLITE_UTF8);
+    sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
   void BindNull(int index) override { sqlite3_bind_null(stmt_, index); }
 
   Result<bool> Step() override {
     int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+      return true;
+    if (rc == SQLITE_DONE)
+      return false;
     std::string detail = std::string("step: ") + sqlite3_errmsg(db_) + " [" + sql_ + "]";
     return Error{kStorageBusy, detail};
   }
@@ -74,7 +79,8 @@ class SqliteStatement : public SqlStatement {
   double Double(int column) const override { return sqlite3_column_double(stmt_, column); }
   std::string Text(int column) const override {
     const unsigned char* text = sqlite3_column_text(stmt_, column);
-    if (text == nullptr) return std::string();
+    if (text == nullptr)
+      return std::string();
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
   }
@@ -105,8 +111,7 @@ class SqliteConnection : public SqlConnection {
     char* message = nullptr;
     int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-      Error error{kStorageBusy,
-                  std::string("exec: ") + (message ? message : sqlite3_errmsg(db_))};
+      Error error{kStorageBusy, std::string("exec: ") + (message ? message : sqlite3_errmsg(db_))};
       sqlite3_free(message);
       return error;
     }
@@ -125,7 +130,8 @@ class SqliteConnection : public SqlConnection {
       return Wrap(stmt, std::move(key));
     }
     std::string_view text = sql;
-    if (text.ends_with(kForUpdate)) text.remove_suffix(kForUpdate.size());
+    if (text.ends_with(kForUpdate))
+      text.remove_suffix(kForUpdate.size());
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, text.data(), static_cast<int>(text.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -152,9 +158,9 @@ class SqliteConnection : public SqlConnection {
 
 Result<std::unique_ptr<SqlConnection>> OpenSqlite(const std::string& path) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     Error error = SqliteError(raw, "open " + path);
     sqlite3_close_v2(raw);
@@ -165,7 +171,8 @@ Result<std::unique_ptr<SqlConnection>> OpenSqlite(const std::string& path) {
   // Money lives here: every commit must be on disk before its reply goes out.
   Status status = db->ExecuteScript(
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
-  if (!status.ok()) return status.error();
+  if (!status.ok())
+    return status.error();
   return std::unique_ptr<SqlConnection>(std::move(db));
 }
 

@@ -17,20 +17,21 @@ BettingWorld MakeBettingWorld(const std::filesystem::path& folder, Paise deposit
   world.images = (folder / "images").string();
   auto db = Database::Open(world.db);
   EXPECT_TRUE(db.ok());
-  if (!db.ok()) return world;
+  if (!db.ok())
+    return world;
   EXPECT_TRUE(ApplyMigrations(**db, AllMigrations()).ok());
   ServerClock clock = *ServerClock::StartingAt(kTestNow);
   world.user = *CreateUser(**db, NewUser{.mobile = "9876543210"}, clock.NowUnixSeconds());
-  EXPECT_TRUE(ApplyWalletChange(**db, world.user,
-                                WalletChange{.kind = kLedgerCredit,
-                                             .deposit = deposit,
-                                             .reference = "test"},
-                                clock.NowUnixSeconds())
+  EXPECT_TRUE(ApplyWalletChange(
+                  **db, world.user,
+                  WalletChange{.kind = kLedgerCredit, .deposit = deposit, .reference = "test"},
+                  clock.NowUnixSeconds())
                   .ok());
   world.token = *IssueToken(**db, world.user, clock);
-  EXPECT_TRUE((*db)->ExecuteScript("INSERT INTO markets (id, name, open_time, close_time)"
-                                   " VALUES (1, 'A', '09:00', '09:30'), (2, 'B', '09:30', '10:30'),"
-                                   " (3, 'C', '11:00', '12:00')")
+  EXPECT_TRUE((*db)
+                  ->ExecuteScript("INSERT INTO markets (id, name, open_time, close_time)"
+                                  " VALUES (1, 'A', '09:00', '09:30'), (2, 'B', '09:30', '10:30'),"
+                                  " (3, 'C', '11:00', '12:00')")
                   .ok());
   return world;
 }

@@ -29,8 +29,8 @@ TEST(CrashTest, KilledServerKeepsEveryAcceptedBetAndAConsistentLedger) {
   const std::string& db_path = world.db;
   const UserId user = world.user;
 
-  SpawnedServer server(
-      {"serve", "--db", db_path, "--images", world.images, "--listen", "127.0.0.1:0", "--now", kTestNow});
+  SpawnedServer server({"serve", "--db", db_path, "--images", world.images, "--listen",
+                        "127.0.0.1:0", "--now", kTestNow});
   ASSERT_GT(server.port(), 0);
   constexpr int kEnough = 60;
   std::atomic<int> accepted{0};
@@ -71,8 +71,8 @@ TEST(CrashTest, KilledServerKeepsEveryAcceptedBetAndAConsistentLedger) {
   ExpectLedgerAddsUp(**db, user);
   db->reset();
 
-  SpawnedServer restarted(
-      {"serve", "--db", db_path, "--images", world.images, "--listen", "127.0.0.1:0", "--now", kTestNow});
+  SpawnedServer restarted({"serve", "--db", db_path, "--images", world.images, "--listen",
+                           "127.0.0.1:0", "--now", kTestNow});
   httplib::Client client("127.0.0.1", restarted.port());
   auto reply = client.Post("/api/betplace.php", body, "application/x-www-form-urlencoded");
   ASSERT_TRUE(reply);

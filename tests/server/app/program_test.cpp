@@ -37,8 +37,8 @@ class ProgramTest : public ::testing::Test {
 // `serve --demo` prints the listening line first, then the demo password, and the demo
 // user signs in with it to a wallet of 1000.
 TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
-  SpawnedServer server({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0", "--demo",
-                        "--demo-password", "demo-pass-1", "--now", kTestNow});
+  SpawnedServer server({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0",
+                        "--demo", "--demo-password", "demo-pass-1", "--now", kTestNow});
   ASSERT_EQ(server.first_lines().size(), 2u);
   EXPECT_EQ(server.first_lines()[0],
             "listening on http://127.0.0.1:" + std::to_string(server.port()) + "/api/\n");
@@ -60,8 +60,8 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
   server.Kill();
 
   // A later start keeps the world and takes the password it is given.
-  SpawnedServer again({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0", "--demo",
-                       "--demo-password", "demo-pass-2", "--now", kTestNow});
+  SpawnedServer again({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0",
+                       "--demo", "--demo-password", "demo-pass-2", "--now", kTestNow});
   ASSERT_EQ(again.first_lines().size(), 2u);
   EXPECT_EQ(again.first_lines()[1], "demo user 9876543210 password demo-pass-2\n");
   httplib::Client second("127.0.0.1", again.port());
@@ -92,7 +92,8 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
 // lines are refused with a reason and a non-zero exit.
 TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
   {
-    SpawnedServer server({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0", "--demo"});
+    SpawnedServer server(
+        {"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0", "--demo"});
     ASSERT_EQ(server.first_lines().size(), 2u);
     EXPECT_EQ(server.first_lines()[1].substr(0, 30), "demo user 9876543210 password ");
     httplib::Client client("127.0.0.1", server.port());

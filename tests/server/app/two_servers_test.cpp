@@ -18,12 +18,12 @@ namespace {
 // once, half to each, on a wallet of 1000. Exactly 100 are accepted, whichever process
 // took them, and the ledger explains the balance.
 TEST(TwoServersTest, ShareOneWalletWithoutOverdraw) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("matka-two-servers-" + std::to_string(getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("matka-two-servers-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   BettingWorld world = MakeBettingWorld(folder, Rupees(1000));
-  std::vector<std::string> serve = {"serve",    "--db",     world.db, "--images", world.images,
+  std::vector<std::string> serve = {"serve",    "--db",        world.db, "--images", world.images,
                                     "--listen", "127.0.0.1:0", "--now",  kTestNow};
   SpawnedServer first(serve);
   SpawnedServer second(serve);
@@ -53,7 +53,8 @@ TEST(TwoServersTest, ShareOneWalletWithoutOverdraw) {
       }
     });
   }
-  for (std::thread& client : clients) client.join();
+  for (std::thread& client : clients)
+    client.join();
   first.Kill();
   second.Kill();
 

@@ -40,7 +40,8 @@ TEST(DatabaseTest, ReusedStatementsStartFreshAndMayOutliveTheConnection) {
 // On PostgreSQL a failed statement dooms its transaction, and COMMIT then quietly rolls
 // back; that must come back as a failed commit, never as success.
 TEST(DatabaseTest, CommitOfADoomedTransactionFails) {
-  if (!testing::TestsOnPostgres()) GTEST_SKIP() << "SQLite keeps a transaction after a failed statement";
+  if (!testing::TestsOnPostgres())
+    GTEST_SKIP() << "SQLite keeps a transaction after a failed statement";
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("matka-db-doomed-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
@@ -61,7 +62,8 @@ TEST(DatabaseTest, CommitOfADoomedTransactionFails) {
 // A connection that drops inside a transaction fails the rest of it rather than
 // running it outside one, and reconnects for the next request.
 TEST(DatabaseTest, ConnectionLostInATransactionFailsItAndThenRecovers) {
-  if (!testing::TestsOnPostgres()) GTEST_SKIP() << "a SQLite connection cannot drop";
+  if (!testing::TestsOnPostgres())
+    GTEST_SKIP() << "a SQLite connection cannot drop";
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("matka-db-dropped-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);

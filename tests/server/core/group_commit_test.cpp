@@ -68,17 +68,20 @@ TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
   };
 
   std::vector<std::unique_ptr<Database>> connections;
-  for (size_t i = 0; i <= cases.size(); ++i) connections.push_back(db_->OpenSibling().value());
+  for (size_t i = 0; i <= cases.size(); ++i)
+    connections.push_back(db_->OpenSibling().value());
   std::atomic<bool> leading{false};
   std::thread leader([&] {
     Status first = commits.SubmitChange(*connections[0], 0, [&](Database& db) {
       leading = true;
-      while (commits.Waiting() < cases.size()) std::this_thread::yield();
+      while (commits.Waiting() < cases.size())
+        std::this_thread::yield();
       return insert(0, 1)(db);
     });
     EXPECT_TRUE(first.ok());
   });
-  while (!leading) std::this_thread::yield();
+  while (!leading)
+    std::this_thread::yield();
   std::vector<Status> outcomes(cases.size());
   std::vector<std::thread> followers;
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -87,7 +90,8 @@ TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
     });
   }
   leader.join();
-  for (std::thread& follower : followers) follower.join();
+  for (std::thread& follower : followers)
+    follower.join();
 
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(outcomes[i].ok(), cases[i].commits) << "key " << cases[i].key;
@@ -96,7 +100,8 @@ TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
   EXPECT_EQ(locked, (std::vector<int64_t>{0, 10, 20, 30, 40}));
   Result<Statement> rows = db_->Query("SELECT k FROM t ORDER BY id");
   std::vector<int64_t> keys;
-  while (*rows->Step()) keys.push_back(rows->Int(0));
+  while (*rows->Step())
+    keys.push_back(rows->Int(0));
   EXPECT_EQ(keys, (std::vector<int64_t>{0, 10, 40}));
 }
 

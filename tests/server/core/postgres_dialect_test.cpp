@@ -25,7 +25,8 @@ TEST(PostgresDialectTest, TranslatesParametersAndSchemaWordsButNotQuotedText) {
       {"DEFAULT (unixepoch())", "DEFAULT (CAST(EXTRACT(EPOCH FROM now()) AS BIGINT))"},
       {"SELECT 'it''s ?', ?", "SELECT 'it''s ?', $1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ToPostgresSql(c.sqlite), c.postgres) << c.sqlite;
+  for (const Case& c : cases)
+    EXPECT_EQ(ToPostgresSql(c.sqlite), c.postgres) << c.sqlite;
 }
 
 }  // namespace

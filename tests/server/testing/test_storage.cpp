@@ -11,7 +11,9 @@
 namespace server::testing {
 namespace {
 
-const char* PostgresUri() { return std::getenv("MATKA_TEST_POSTGRES"); }
+const char* PostgresUri() {
+  return std::getenv("MATKA_TEST_POSTGRES");
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ bool TestsOnPostgres() {
 }
 
 std::string FreshDatabaseTarget(const std::filesystem::path& folder, const std::string& name) {
-  if (!TestsOnPostgres()) return (folder / name).string();
+  if (!TestsOnPostgres())
+    return (folder / name).string();
   static std::atomic<int> counter{0};
   std::string schema = "t" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
   auto admin = Database::Open(PostgresUri());
