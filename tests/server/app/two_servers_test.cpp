@@ -40,6 +40,7 @@ TEST(TwoServersTest, ShareOneWalletWithoutOverdraw) {
     int port = i % 2 == 0 ? first.port() : second.port();
     clients.emplace_back([&, port] {
       httplib::Client client("127.0.0.1", port);
+      client.set_connection_timeout(60);
       client.set_read_timeout(60);
       auto reply = client.Post("/api/betplace.php", body, "application/x-www-form-urlencoded");
       if (!reply || reply->status != 200) {
