@@ -1,7 +1,7 @@
 // The command lines of `matka-server`:
-//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P] [--now ISO]
+//   serve --db FILE|postgresql://... --listen HOST:PORT [--demo] [--demo-password P] [--now ISO]
 //         [--images DIR] [--tls-cert F --tls-key F]
-//   admin --db FILE [--now ISO] <command> ...
+//   admin --db FILE|postgresql://... [--now ISO] <command> ...
 //
 //   Result<ServeOptions> options = ParseServeOptions({"--db", "x.db", "--listen", ...});
 //
@@ -38,8 +38,10 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args);
 Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args);
 
 inline constexpr char kUsage[] =
-    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo] [--demo-password P]\n"
-    "                          [--now ISO-8601] [--images DIR] [--tls-cert F --tls-key F]\n"
-    "       matka-server admin --db FILE [--now ISO-8601] <command> [--name value ...]\n";
+    "usage: matka-server serve --db FILE|postgresql://... --listen HOST:PORT [--demo]\n"
+    "                          [--demo-password P] [--now ISO-8601] [--images DIR]\n"
+    "                          [--tls-cert F --tls-key F]\n"
+    "       matka-server admin --db FILE|postgresql://... [--now ISO-8601] <command>\n"
+    "                          [--name value ...]\n";
 
 }  // namespace server
