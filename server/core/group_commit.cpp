@@ -36,7 +36,7 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
   queue_.push_back(&pending);
   while (!pending.done) {
     if (pending.taken || leaders_ >= places) {
-      finished_.wait(lock);
+      pending.wake.wait(lock);
       continue;
     }
     ++leaders_;
@@ -46,15 +46,24 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
     for (Pending* member : group)
       member->taken = true;
+    WakeNextLeader(places);
     lock.unlock();
     RunGroup(db, group);
     lock.lock();
-    for (Pending* member : group)
+    // A member returns, and its Pending goes, only after it takes the mutex back.
+    for (Pending* member : group) {
       member->done = true;
+      member->wake.notify_one();
+    }
     --leaders_;
-    finished_.notify_all();
+    WakeNextLeader(places);
   }
   return pending.status;
+}
+
+void GroupCommit::WakeNextLeader(size_t places) {
+  if (leaders_ < places && !queue_.empty())
+    queue_.front()->wake.notify_one();
 }
 
 size_t GroupCommit::Waiting() {

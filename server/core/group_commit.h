@@ -70,15 +70,19 @@ class GroupCommit {
     Status status;
     bool taken = false;  // by a leader, into its group
     bool done = false;
+    // Each caller waits on its own, so that a finished group wakes its members and the
+    // next leader only, not every caller that waits.
+    std::condition_variable wake;
   };
 
   void RunGroup(Database& db, std::vector<Pending*>& group);
+  // With the mutex held: lets the first queued caller lead if a place is free.
+  void WakeNextLeader(size_t places);
 
   const LockKey lock_key_;
   const size_t max_group_;
   const size_t max_leaders_;
   std::mutex mutex_;
-  std::condition_variable finished_;
   std::vector<Pending*> queue_;
   size_t leaders_ = 0;
 };
