@@ -165,9 +165,13 @@ QWidget* QtRenderer::WidgetFor(const Node& node) const {
 }
 
 void QtRenderer::FlushLayout() {
+  // A scroll area shows or hides its bars in a queued call once their range changes;
+  // a bar that appears narrows the content, so those calls belong to the layout too.
+  const QList<QAbstractScrollArea*> areas = viewport_.findChildren<QAbstractScrollArea*>();
   // Each pass may queue the next level's request; the tree is only so deep.
   for (int pass = 0; pass < 32; ++pass) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractScrollArea* area : areas) QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
     if (QLayout* layout = viewport_.layout()) layout->activate();
   }
 }

@@ -236,6 +236,25 @@ TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
   EXPECT_GT(last_paints.paints, 0);
 }
 
+// Without an event loop, a flushed layout is what a window shows: a list longer than its
+// area has its bar, and its rows are narrowed by it.
+TEST(QtRendererFlushTest, FlushedLayoutShowsTheBarOfAnOverfullList) {
+  Panel root("Root");
+  auto& scroll = root.Add<ScrollView>("Scroll");
+  for (int i = 0; i < 40; ++i) scroll.Add<Label>("Line" + std::to_string(i), "line");
+  QWidget viewport;
+  viewport.resize(kPhoneWidth, kPhoneHeight);
+  viewport.show();
+  QtRenderer renderer(viewport);
+  renderer.Render(&root);
+  renderer.FlushLayout();
+  auto* area = dynamic_cast<QScrollArea*>(renderer.WidgetFor(scroll));
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(renderer.WidgetFor(*scroll.Child(0))->width(), area->viewport()->width());
+  EXPECT_LT(area->viewport()->width(), kPhoneWidth);
+}
+
 // A label measures its text anew after the text or its style changes; text with no place
 // to break is laid out on one line.
 TEST(TextLabelTest, MeasuresAnewAfterAChangeAndWrapsOnlyWhereTextCanBreak) {
