@@ -69,7 +69,10 @@ class RealWindowTest : public testing::Test {
     shadow_.reset();
     client_.reset();
     xvfb_.reset();
-    fs::remove_all(dir_);
+    // The app's demo server may still be closing its database when the app has ended, so
+    // a file can vanish under the removal; what is left goes with the next run's.
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
   }
 
   void StartDisplay() {
