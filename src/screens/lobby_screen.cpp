@@ -1,13 +1,18 @@
 #include "screens/lobby_screen.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "client/account/add_bank.h"
+#include "client/account/change_password.h"
 #include "client/account/live_wallet.h"
 #include "client/account/lobby_frame_layout.h"
 #include "client/account/logout_manager.h"
+#include "client/account/settings_layout.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/app_context.h"
+#include "client/foundation/side_menu.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
@@ -31,13 +36,6 @@ using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::Panel;
 
-Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
-  Button& button = menu.Add<Button>(std::move(name));
-  button.SetLayout(platform::ui::LayoutHints{.style_class = "side-menu-entry"});
-  button.Add<Label>(button.name() + "Caption", std::move(caption));
-  return button;
-}
-
 }  // namespace
 
 void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context) {
@@ -49,8 +47,15 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
-  Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
-  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
+  const client::SettingsWidgets settings = client::BuildSettingsPanel(*frame.Panels);
+  const client::PayoutWidgets payout = client::BuildPayoutPanel(*frame.Panels);
+  Panel& side_menu = *frame.SideMenu;
+  Button& open_settings =
+      client::AddSideMenuEntry(side_menu, client::side_menu::kSettings, "Profile and password");
+  Button& open_payout =
+      client::AddSideMenuEntry(side_menu, client::side_menu::kPayoutDetails, "Payout details");
+  Button& open_charts = client::AddSideMenuEntry(side_menu, client::side_menu::kCharts, "Charts");
+  Button& logout = client::AddSideMenuEntry(side_menu, client::side_menu::kLogout, "Logout");
 
   const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
@@ -98,11 +103,15 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
                                 frame.WinText, frame.ProfitText, frame.MatketName},
       std::move(reloads));
   screen.Attach<client::LogoutManager>(context, &logout);
+  screen.Attach<client::ChangePassword>(context, settings.OldPasswrod, settings.NewPasswrod,
+                                        settings.PasswrodChange);
+  screen.Attach<client::AddBank>(context, payout);
 
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots,
+        settings.slots(), payout.slots()}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -117,7 +126,11 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Panel* side = frame.SidePanel;
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
   Panel* charts = lists.ChartListPanel;
-  open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
+  for (auto [entry, panel] : {std::pair{&open_charts, charts},
+                              {&open_settings, settings.SettingsPanel},
+                              {&open_payout, payout.PayoutPanel}}) {
+    entry->clicked().Add([&popups, panel] { popups.ModelOpenSilder(*panel); });
+  }
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();

@@ -40,11 +40,12 @@ struct LobbyFrameWidgets {
 
   // Side panel.
   platform::ui::Panel* SidePanel = nullptr;
+  platform::ui::Image* profileImage1 = nullptr;  // ProfileUpdate's second picture place
   platform::ui::Label* SildUserName = nullptr;
   platform::ui::Label* SildUseMobile = nullptr;
   platform::ui::Label* adminwhatsapp = nullptr;
   platform::ui::Button* openWhatsapp = nullptr;
-  platform::ui::Panel* SideMenu = nullptr;  // the features add their entries here
+  platform::ui::Panel* SideMenu = nullptr;  // the features' entries (AddSideMenuEntry) and the chat
   platform::ui::Button* CloseSidePanel = nullptr;
 
   // The features' panels go here, one above the other; each starts hidden.

@@ -28,8 +28,11 @@ inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
 inline constexpr std::size_t kGameMenu = 10;
 inline constexpr std::size_t kChartList = 11;
+// Places 12 to 22 are the panels the side menu's entries open.
+inline constexpr std::size_t kSettings = 12;
+inline constexpr std::size_t kPayoutDetails = 13;
 // After the panels its entries open, as it stays open (slid aside) behind them.
-inline constexpr std::size_t kSidePanel = 12;
+inline constexpr std::size_t kSidePanel = 23;
 inline constexpr std::size_t kHome = 24;
 inline constexpr std::size_t kCount = 25;
 
