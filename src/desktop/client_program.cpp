@@ -17,6 +17,8 @@
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
+#include "desktop/qt_gallery_picker.h"
+#include "desktop/qt_image_codec.h"
 #include "desktop/qt_renderer.h"
 #include "platform/net/recording_http_client.h"
 #include "desktop/theme.h"
@@ -61,7 +63,9 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   platform::RecordingUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
-  const screens::DeviceServices devices{&opener, &push, &permission};
+  platform::ScriptedGalleryPicker gallery;
+  QtImageCodec codec;
+  const screens::DeviceServices devices{&opener, &push, &permission, &gallery, &codec};
   platform::CurlHttpClient curl;
   std::vector<platform::SentRequest> sent;
   platform::RecordingHttpClient http(curl, settings.urls.api_url, sent);
@@ -82,6 +86,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   };
   // The permission query answers at once; push calls finish on worker threads.
   services.device_calls_pending = [&push] { return push.HasPendingCalls(); };
+  services.gallery = &gallery;
   services.log = memory;
   services.requests = &sent;
   services.renderer = &renderer;
@@ -183,8 +188,11 @@ int RunClientProgram(int argc, char** argv) {
   DesktopUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
+  // The file dialog opens over the whole screen: the window is made after the app.
+  QtGalleryPicker gallery(nullptr);
+  QtImageCodec codec;
   screens::ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
-                screens::DeviceServices{&opener, &push, &permission});
+                screens::DeviceServices{&opener, &push, &permission, &gallery, &codec});
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
   InstallFirstFrameProbe(window);

@@ -15,6 +15,9 @@ ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::pat
   state_.url_opener = devices.url_opener;
   state_.push_messaging = devices.push_messaging;
   state_.notification_permission = devices.notification_permission;
+  state_.gallery_picker = devices.gallery_picker;
+  state_.image_codec = devices.image_codec != nullptr ? devices.image_codec : &png_codec_;
+  state_.data_folder = prefs_file.parent_path();
   screens::RegisterScreens(host_, context_);
 }
 

@@ -1,5 +1,6 @@
 // One run of the client: the preferences store, the frame loop, the run-scoped state and
-// the screen host with the two screens registered, opened on "Login". The program owns
+// the screen host with the two screens registered, opened on "Login". The store's
+// folder is the private data folder the profile picture is kept in. The program owns
 // the clock and the HTTP client, so a restart (a new ClientApp) keeps time moving and
 // the request record whole.
 //
@@ -13,6 +14,7 @@
 
 #include "client/foundation/app_context.h"
 #include "client/foundation/run_state.h"
+#include "platform/device/image_codec.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/clock.h"
@@ -27,6 +29,9 @@ struct DeviceServices {
   platform::UrlOpener* url_opener = nullptr;
   platform::PushMessaging* push_messaging = nullptr;
   platform::NotificationPermission* notification_permission = nullptr;
+  platform::GalleryPicker* gallery_picker = nullptr;
+  // Null: PNG only.
+  const platform::ImageCodec* image_codec = nullptr;
 };
 
 class ClientApp {
@@ -50,6 +55,7 @@ class ClientApp {
   // Declared in the order they must be built; the host goes first on destruction, so
   // its screens cancel their work while the loop and the store still exist.
   platform::Prefs prefs_;
+  platform::PngImageCodec png_codec_;
   platform::FrameLoop loop_;
   client::RunState state_;
   platform::ui::ScreenHost host_;

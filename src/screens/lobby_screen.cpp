@@ -9,6 +9,7 @@
 #include "client/account/live_wallet.h"
 #include "client/account/lobby_frame_layout.h"
 #include "client/account/logout_manager.h"
+#include "client/account/profile_update.h"
 #include "client/account/settings_layout.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/app_context.h"
@@ -106,6 +107,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   screen.Attach<client::ChangePassword>(context, settings.OldPasswrod, settings.NewPasswrod,
                                         settings.PasswrodChange);
   screen.Attach<client::AddBank>(context, payout);
+  screen.Attach<client::ProfileUpdate>(context, settings.profileImage, frame.profileImage1,
+                                       settings.OpenGallery);
 
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;

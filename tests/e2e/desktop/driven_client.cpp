@@ -25,13 +25,15 @@ DrivenClient::DrivenClient(const std::string& api_url,
   renderer_ = std::make_unique<QtRenderer>(*viewport_);
   DriverServices services;
   services.make_app = [this] {
-    return std::make_unique<screens::ClientApp>(urls_, prefs_file_, clock_, http_);
+    return std::make_unique<screens::ClientApp>(urls_, prefs_file_, clock_, http_,
+                                                screens::DeviceServices{.gallery_picker = &gallery_});
   };
   services.manual_clock = &clock_;
   services.time = TimeSource::kVirtual;
   services.wait_for_network = [this](std::chrono::milliseconds timeout) {
     curl_.WaitForCompletion(timeout);
   };
+  services.gallery = &gallery_;
   services.log = std::make_shared<platform::MemorySink>();
   services.requests = &sent_;
   services.renderer = renderer_.get();

@@ -18,6 +18,7 @@
 #include "client/foundation/service_urls.h"
 #include "desktop/driver.h"
 #include "desktop/qt_renderer.h"
+#include "platform/device/gallery_picker.h"
 #include "platform/log/memory_sink.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/net/recording_http_client.h"
@@ -58,6 +59,7 @@ class DrivenClient {
 
  private:
   platform::ManualClock clock_;
+  platform::ScriptedGalleryPicker gallery_;
   platform::CurlHttpClient curl_;
   std::vector<platform::SentRequest> sent_;
   platform::RecordingHttpClient http_;
