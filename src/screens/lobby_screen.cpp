@@ -28,6 +28,7 @@
 #include "client/presentation/scroller.h"
 #include "platform/ui/screen.h"
 #include "screens/main_game_betting.h"
+#include "screens/payments_on_lobby.h"
 
 namespace screens {
 
@@ -50,15 +51,24 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   const client::SettingsWidgets settings = client::BuildSettingsPanel(*frame.Panels);
   const client::PayoutWidgets payout = client::BuildPayoutPanel(*frame.Panels);
-  Panel& side_menu = *frame.SideMenu;
-  Button& open_settings =
-      client::AddSideMenuEntry(side_menu, client::side_menu::kSettings, "Profile and password");
-  Button& open_payout =
-      client::AddSideMenuEntry(side_menu, client::side_menu::kPayoutDetails, "Payout details");
-  Button& open_charts = client::AddSideMenuEntry(side_menu, client::side_menu::kCharts, "Charts");
-  Button& logout = client::AddSideMenuEntry(side_menu, client::side_menu::kLogout, "Logout");
+  const MainGameBetting main_game =
+      AttachMainGameBetting(screen, context, *frame.Panels);
+  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
 
-  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
+  // The side menu's entries that open a panel; each takes its place in the menu's order.
+  std::vector<SideMenuTarget> side_menu = {
+      {std::string(client::side_menu::kSettings), "Profile and password", settings.SettingsPanel,
+       nullptr},
+      {std::string(client::side_menu::kPayoutDetails), "Payout details", payout.PayoutPanel,
+       nullptr},
+      {std::string(client::side_menu::kCharts), "Charts", lists.ChartListPanel, nullptr}};
+  side_menu.insert(side_menu.end(), payments.menu.begin(), payments.menu.end());
+  std::vector<Button*> side_entries;
+  for (const SideMenuTarget& target : side_menu) {
+    side_entries.push_back(
+        &client::AddSideMenuEntry(*frame.SideMenu, target.name, target.caption));
+  }
+  Button& logout = client::AddSideMenuEntry(*frame.SideMenu, client::side_menu::kLogout, "Logout");
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -114,7 +124,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
        {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots,
-        settings.slots(), payout.slots()}) {
+        payments.slots, settings.slots(), payout.slots()}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -128,11 +138,12 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   side_motion.animationDuration = 0.25f;
   Panel* side = frame.SidePanel;
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
-  Panel* charts = lists.ChartListPanel;
-  for (auto [entry, panel] : {std::pair{&open_charts, charts},
-                              {&open_settings, settings.SettingsPanel},
-                              {&open_payout, payout.PayoutPanel}}) {
-    entry->clicked().Add([&popups, panel] { popups.ModelOpenSilder(*panel); });
+  for (std::size_t k = 0; k < side_menu.size(); ++k) {
+    side_entries[k]->clicked().Add([&popups, target = side_menu[k]] {
+      popups.ModelOpenSilder(*target.panel);
+      if (target.opened)
+        target.opened();
+    });
   }
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);

@@ -53,7 +53,8 @@ std::vector<Endpoint> BuildTable() {
       {kWithdrawRequest, kPost, {"verToken", "WithAMount", "type"}, "verToken", A},
       {kWithdrawHistory, kPost, {"verToken", "page"}, "verToken", A},
       {kTransferRequest, kPost, {"verToken", "amount"}, "verToken", A},
-      {kUnclearHistory, kPost, {"verToken", "market"}, "verToken", A},
+      // Its body is logged as it comes, without a prefix.
+      {kUnclearHistory, kPost, {"verToken", "market"}, "verToken", A, {}, ""},
       {kMyBirds, kPost, {"verToken", "mysqlQuery", "page"}, "verToken", A},
       {kGetMail, kPost, {"token"}, "token", C},
       {kDeleteMail, kPost, {"token"}, "token", C},

@@ -8,8 +8,9 @@
 //   if (!answer.ok()) co_return;  // failures are already in the log
 //
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
-// whole array. Build the values before the co_await: g++ 12 cannot compile a braced list
-// of values inside a co_await expression.
+// whole array; `Exchange<WholeObject<T>>` a reply that is one object, decoded directly.
+// Build the values before the co_await: g++ 12 cannot compile a braced list of values
+// inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.
 #pragma once
@@ -68,6 +69,12 @@ struct Exchanged {
   bool handled() const { return end == ExchangeEnd::kReply || end == ExchangeEnd::kNoReply; }
 };
 
+// The answer of an endpoint whose reply is one JSON object rather than an array.
+template <typename T>
+struct WholeObject {
+  T value{};
+};
+
 namespace internal {
 
 // Judges `result` by `row` and writes the log lines of the outcome: a handled body after
@@ -103,6 +110,18 @@ struct ReplyDecoding<std::vector<T>> {
       return std::nullopt;
     }
     return std::move(items.value());
+  }
+};
+
+template <typename T>
+struct ReplyDecoding<WholeObject<T>> {
+  static std::optional<WholeObject<T>> From(std::string_view body) {
+    auto decoded = platform::json::Decode<T>(body);
+    if (!decoded) {
+      LogUndecodable(decoded.error());
+      return std::nullopt;
+    }
+    return WholeObject<T>{std::move(decoded.value())};
   }
 };
 

@@ -28,9 +28,15 @@ inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
 inline constexpr std::size_t kGameMenu = 10;
 inline constexpr std::size_t kChartList = 11;
-// Places 12 to 22 are the panels the side menu's entries open.
+// The panels the side menu's entries open, places 12 to 22; the unclear wallet's popup
+// above the panel it opens from.
 inline constexpr std::size_t kSettings = 12;
-inline constexpr std::size_t kPayoutDetails = 13;
+inline constexpr std::size_t kUnclearHistoryPopup = 13;
+inline constexpr std::size_t kDeposit = 14;
+inline constexpr std::size_t kDepositHistory = 15;
+inline constexpr std::size_t kWithdrawal = 16;
+inline constexpr std::size_t kUnclearWallet = 17;
+inline constexpr std::size_t kPayoutDetails = 18;
 // After the panels its entries open, as it stays open (slid aside) behind them.
 inline constexpr std::size_t kSidePanel = 23;
 inline constexpr std::size_t kHome = 24;

@@ -20,8 +20,9 @@ namespace client {
 namespace side_menu {
 inline constexpr std::string_view kSettings = "OpenSettings";
 inline constexpr std::string_view kPayoutDetails = "OpenPayoutDetails";
-inline constexpr std::string_view kDeposit = "OpenDeposit";
-inline constexpr std::string_view kWithdrawal = "OpenWithdrawal";
+inline constexpr std::string_view kDeposit = "OpenDepositPanel";
+inline constexpr std::string_view kDepositHistory = "OpenDepositHistory";
+inline constexpr std::string_view kWithdrawal = "OpenWithdrawalPanel";
 inline constexpr std::string_view kUnclearWallet = "OpenUnclearWallet";
 inline constexpr std::string_view kBetHistory = "OpenBetHistory";
 inline constexpr std::string_view kInbox = "OpenInbox";

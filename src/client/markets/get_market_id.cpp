@@ -36,6 +36,13 @@ void GetMarketId::CalendarIdd(const platform::ui::Label& texts,
     getCalendarId(*id);
 }
 
+void GetMarketId::marketHistroy(const platform::ui::Label& texts,
+                                const std::function<void(int)>& GetMarketId) {
+  const std::optional<int> id = ReadId(texts);
+  if (id && GetMarketId)
+    GetMarketId(*id);
+}
+
 void GetMarketId::PannanIdd(const platform::ui::Label& Texts,
                             const std::function<void(int)>& getumber) {
   if (const std::optional<int> code = ReadId(Texts))

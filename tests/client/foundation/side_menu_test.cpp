@@ -22,9 +22,9 @@ TEST(SideMenuTest, EntriesTakeTheirPlaceWhateverTheOrderAdded) {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < menu.ChildCount(); ++i)
     names.push_back(menu.Child(i)->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"OpenSettings", "OpenPayoutDetails", "OpenDeposit",
-                                             "OpenChartList", "LanguageSwitch", "ChatRow", "Logout",
-                                             "Extra"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"OpenSettings", "OpenPayoutDetails",
+                                             "OpenDepositPanel", "OpenChartList", "LanguageSwitch",
+                                             "ChatRow", "Logout", "Extra"}));
   EXPECT_EQ(menu.FindAs<platform::ui::Label>("OpenChartListCaption")->text(), "caption");
 }
 
