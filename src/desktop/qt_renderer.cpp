@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/label_view.h"
 #include "desktop/node_frame.h"
 #include "desktop/picture_view.h"
 #include "desktop/rich_text.h"
@@ -160,7 +161,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   entry.node = &node;
   switch (node.kind()) {
     case NodeKind::kLabel: {
-      auto* label = new QLabel(parent);
+      auto* label = new LabelView(parent);
       label->setWordWrap(node.layout().style_class != "marquee");
       entry.widget = label;
       break;
@@ -332,6 +333,7 @@ void QtRenderer::UpdateOwn(Entry& entry) {
                     .arg(std::lround(c.b * 255))
                     .arg(std::lround(c.a * 255));
       if (view.styleSheet() != sheet) view.setStyleSheet(sheet);
+      static_cast<LabelView&>(view).ApplyEffects(label);
       break;
     }
     case NodeKind::kTextField: {

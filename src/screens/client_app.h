@@ -20,6 +20,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/ui/screen_host.h"
+#include "platform/ui/text_measure.h"
 
 namespace screens {
 
@@ -33,10 +34,16 @@ struct DeviceServices {
   platform::GalleryPicker* gallery_picker = nullptr;
   // Null: PNG only.
   const platform::ImageCodec* image_codec = nullptr;
+  // Null: every character counts as kHeadlessAdvance units wide.
+  const platform::ui::TextMeasure* text_measure = nullptr;
 };
 
 class ClientApp {
  public:
+  // The headless measurement: an average glyph and a phone's width, in screen units.
+  static constexpr float kHeadlessAdvance = 9;
+  static constexpr float kHeadlessWidth = 412;
+
   ClientApp(const client::ServiceUrls& urls, const std::filesystem::path& prefs_file,
             platform::Clock& clock, platform::HttpClient& http, DeviceServices devices = {});
   ~ClientApp();
@@ -58,6 +65,7 @@ class ClientApp {
   // context only holds a reference to the host, so it may be made before it.
   platform::Prefs prefs_;
   platform::PngImageCodec png_codec_;
+  platform::ui::FixedAdvanceTextMeasure headless_measure_{kHeadlessAdvance, kHeadlessWidth};
   platform::FrameLoop loop_;
   client::RunState state_;
   client::AppContext context_;

@@ -21,7 +21,9 @@
 #include "client/markets/market_get.h"
 #include "client/markets/market_list_layout.h"
 #include "client/markets/panna_get_api.h"
+#include "client/presentation/hindi_text_fix.h"
 #include "client/presentation/loading_animation.h"
+#include "client/presentation/marquee_text.h"
 #include "client/presentation/lobby_overlays_layout.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
@@ -114,6 +116,9 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
                                 frame.WinText, frame.ProfitText, frame.MatketName},
       std::move(reloads));
   screen.Attach<client::LogoutManager>(context, &logout);
+  // After the user data, which puts the stored news line into the label.
+  screen.Attach<client::MarqueeText>(context, frame.Marquee);
+  screen.Attach<client::HindiTextFix>(payout.DetailsHeading, "Noto Sans Devanagari");
   screen.Attach<client::ChangePassword>(context, settings.OldPasswrod, settings.NewPasswrod,
                                         settings.PasswrodChange);
   screen.Attach<client::AddBank>(context, payout);

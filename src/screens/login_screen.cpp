@@ -5,6 +5,7 @@
 #include "client/account/login_layout.h"
 #include "client/account/notification_permission_checker.h"
 #include "client/foundation/app_context.h"
+#include "client/presentation/rainbow_text_effect.h"
 #include "platform/ui/screen.h"
 
 namespace screens {
@@ -15,6 +16,7 @@ void BuildLoginScreen(platform::ui::Screen& screen, client::AppContext& context)
   screen.Attach<client::FirebaseNotification>(context.state.push_messaging);
   screen.Attach<client::NotificationPermissionChecker>(context.state.notification_permission,
                                                        context.state.url_opener);
+  screen.Attach<client::RainbowTextEffect>(context, widgets.LoadingTitle);
 }
 
 }  // namespace screens

@@ -43,7 +43,7 @@ void BuildLoadingPanel(Node& root, LoginWidgets& w) {
   Image& spinner = panel.Add<Image>("LoadingSpinner");
   spinner.SetPicture(Picture::Named("spinner"));
   spinner.SetLayout(LayoutHints{.preferred_width = 72, .preferred_height = 72, .style_class = "icon"});
-  AddStyledLabel(panel, "LoadingTitle", "brand", "MATKA");
+  w.LoadingTitle = &AddStyledLabel(panel, "LoadingTitle", "brand", "MATKA");
   AddStyledLabel(panel, "LoadingSubtitle", "brand-subtitle", "Play responsibly");
   w.LondingPanel = &panel;
 }

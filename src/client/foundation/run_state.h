@@ -18,6 +18,9 @@ class ImageCodec;
 class NotificationPermission;
 class PushMessaging;
 class UrlOpener;
+namespace ui {
+class TextMeasure;
+}
 }  // namespace platform
 
 namespace client {
@@ -63,6 +66,8 @@ struct RunState {
   platform::GalleryPicker* gallery_picker = nullptr;
   const platform::ImageCodec* image_codec = nullptr;
   std::filesystem::path data_folder;
+  // The text renderer's measurement, for text moved by its width (the news line).
+  const platform::ui::TextMeasure* text_measure = nullptr;
 };
 
 }  // namespace client

@@ -6,9 +6,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "desktop/demo_server.h"
+#include "desktop/theme.h"
 #include "tests/e2e/desktop/driven_client.h"
 
 namespace desktop {
@@ -83,6 +86,33 @@ TEST_F(SettingsEndToEndTest, PickedPictureSurvivesRestart) {
   ASSERT_EQ(c.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Lobby"})");
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
   EXPECT_EQ(ColourAtMiddleOf("profileImage1"), QColor(0, 200, 0));
+}
+
+// The news line scrolls left 100 units a second as `get` reports its `x`, and comes back
+// in from the right edge once it has gone.
+TEST_F(SettingsEndToEndTest, MarqueeOffsetScrollsThroughTheDriver) {
+  DrivenClient& c = *client_;
+  auto x = [&] {
+    const std::string answer = c.Ok(R"({"cmd":"get","path":"Marquee"})");
+    const std::size_t at = answer.find("\"x\":");
+    EXPECT_NE(at, std::string::npos) << answer;
+    return at == std::string::npos ? 0.0 : std::stod(answer.substr(at + 4));
+  };
+  ASSERT_FALSE(c.Text("Marquee").empty());
+  const double before = x();
+  c.Ok(R"({"cmd":"advance","seconds":0.5})");
+  EXPECT_NEAR(x(), before - 50, 1e-6);
+  // Long enough for any line to leave: it is back within the window's width.
+  double lowest = before;
+  bool wrapped = false;
+  for (int step = 0; step < 200 && !wrapped; ++step) {
+    c.Ok(R"({"cmd":"advance","seconds":1})");
+    const double now = x();
+    wrapped = now > lowest;
+    lowest = std::min(lowest, now);
+  }
+  EXPECT_TRUE(wrapped);
+  EXPECT_LE(x(), kPhoneWidth);
 }
 
 }  // namespace
