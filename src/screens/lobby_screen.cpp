@@ -22,15 +22,18 @@
 #include "client/markets/market_list_layout.h"
 #include "client/markets/panna_get_api.h"
 #include "client/presentation/hindi_text_fix.h"
+#include "client/presentation/language_switch_layout.h"
 #include "client/presentation/loading_animation.h"
 #include "client/presentation/marquee_text.h"
 #include "client/presentation/lobby_overlays_layout.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"
+#include "client/presentation/simple_translator.h"
 #include "platform/ui/screen.h"
 #include "screens/main_game_betting.h"
 #include "screens/payments_on_lobby.h"
+#include "screens/screen_texts.h"
 
 namespace screens {
 
@@ -65,12 +68,13 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
        nullptr},
       {std::string(client::side_menu::kCharts), "Charts", lists.ChartListPanel, nullptr}};
   side_menu.insert(side_menu.end(), payments.menu.begin(), payments.menu.end());
+  Panel& side_menu_panel = *frame.SideMenu;
   std::vector<Button*> side_entries;
   for (const SideMenuTarget& target : side_menu) {
     side_entries.push_back(
-        &client::AddSideMenuEntry(*frame.SideMenu, target.name, target.caption));
+        &client::AddSideMenuEntry(side_menu_panel, target.name, target.caption));
   }
-  Button& logout = client::AddSideMenuEntry(*frame.SideMenu, client::side_menu::kLogout, "Logout");
+  Button& logout = client::AddSideMenuEntry(side_menu_panel, client::side_menu::kLogout, "Logout");
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -153,6 +157,14 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();
+
+  // Last, once every panel is built: the switch covers every fixed text of the screen.
+  client::LanguageSwitchWidgets language =
+      client::BuildLanguageSwitch(client::side_menu::kLanguage);
+  client::PlaceInSideMenu(side_menu_panel, std::move(language.row));
+  auto& translator = screen.Attach<client::SimpleTranslator>(
+      client::LanguageEntries(screen, LobbyTexts()), language.HindiBtn);
+  client::BindLanguageSwitch(language, translator);
 }
 
 }  // namespace screens
