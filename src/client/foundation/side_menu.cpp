@@ -14,9 +14,9 @@ namespace {
 using namespace side_menu;
 
 // Account first, then money, then what the user reads, then the app itself.
-constexpr std::array kOrder = {kSettings,      kPayoutDetails, kDeposit, kWithdrawal,
-                               kUnclearWallet, kBetHistory,    kInbox,   kCharts,
-                               kRules,         kLanguage,      kChat,    kLogout};
+constexpr std::array kOrder = {
+    kSettings, kPayoutDetails, kDeposit, kDepositHistory, kWithdrawal, kUnclearWallet, kBetHistory,
+    kInbox,    kCharts,        kRules,   kLanguage,       kChat,       kLogout};
 
 }  // namespace
 
