@@ -16,6 +16,7 @@
 #include "client/foundation/side_menu.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
+#include "client/markets/calendar.h"
 #include "client/markets/get_market_id.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
@@ -34,6 +35,7 @@
 #include "screens/main_game_betting.h"
 #include "screens/payments_on_lobby.h"
 #include "screens/screen_texts.h"
+#include "screens/side_menu_lists.h"
 
 namespace screens {
 
@@ -52,29 +54,30 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Panels of the stack: the home list first, so the opened panels draw above it.
   const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
-  const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
-  const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
+  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
   const client::SettingsWidgets settings = client::BuildSettingsPanel(*frame.Panels);
   const client::PayoutWidgets payout = client::BuildPayoutPanel(*frame.Panels);
-  const MainGameBetting main_game =
-      AttachMainGameBetting(screen, context, *frame.Panels);
-  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
-
   // The side menu's entries that open a panel; each takes its place in the menu's order.
-  std::vector<SideMenuTarget> side_menu = {
-      {std::string(client::side_menu::kSettings), "Profile and password", settings.SettingsPanel,
-       nullptr},
-      {std::string(client::side_menu::kPayoutDetails), "Payout details", payout.PayoutPanel,
-       nullptr},
-      {std::string(client::side_menu::kCharts), "Charts", lists.ChartListPanel, nullptr}};
-  side_menu.insert(side_menu.end(), payments.menu.begin(), payments.menu.end());
   Panel& side_menu_panel = *frame.SideMenu;
+  std::vector<SideMenuTarget> side_menu = payments.menu;
+  side_menu.push_back({std::string(client::side_menu::kSettings), "Profile and password",
+                       settings.SettingsPanel, nullptr});
+  side_menu.push_back({std::string(client::side_menu::kPayoutDetails), "Payout details",
+                       payout.PayoutPanel, nullptr});
+  side_menu.push_back({std::string(client::side_menu::kCharts), "Charts", lists.ChartListPanel,
+                       nullptr});
   std::vector<Button*> side_entries;
   for (const SideMenuTarget& target : side_menu) {
     side_entries.push_back(
         &client::AddSideMenuEntry(side_menu_panel, target.name, target.caption));
   }
-  Button& logout = client::AddSideMenuEntry(side_menu_panel, client::side_menu::kLogout, "Logout");
+  const SideMenuLists side_lists = AttachSideMenuLists(screen, context, frame, lists);
+  const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
+  const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
+  Button& logout =
+      client::AddSideMenuEntry(side_menu_panel, client::side_menu::kLogout, "Logout");
+
+  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -89,16 +92,16 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
       getumber,
       [&betting_panel](int market, int half) { betting_panel.StartSelection(market, half); });
   client::BindMarketRows(
-      lists, {.open =
-                  [&market_betting, record_half](const Label& id) {
-                    client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
-                  },
-              .close =
-                  [&market_betting, record_half](const Label& id) {
-                    client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
-                  },
-              // The result calendar is not on the Lobby yet; its button reads the id only.
-              .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
+      lists, {.open = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
+              },
+              .close = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
+              },
+              .chart = [calendar = side_lists.calendar](const Label& id) {
+                client::GetMarketId::CalendarIdd(
+                    id, [calendar](int market) { calendar->getCalendarId(market); });
+              }});
   client::BindGameMenuRows(
       menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
@@ -132,8 +135,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots,
-        payments.slots, settings.slots(), payout.slots()}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), side_lists.slots,
+        main_game.slots, payments.slots, settings.slots(), payout.slots()}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =

@@ -5,8 +5,11 @@
 // `SildUserName`, `ErrorPanel` ...).
 #pragma once
 
+#include <string>
+
 #include "client/foundation/message_banner_layout.h"
 #include "client/foundation/panel_slots.h"
+#include "client/foundation/side_menu.h"  // the entries of SideMenu
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -35,7 +35,7 @@ std::vector<Endpoint> BuildTable() {
       {kLiveWalletData, kPost, {"verToken"}, "verToken", A},
       {kLiveWallet, kPost, {"verToken"}, "verToken", A},
       {kMarket, kPost, {}, "", A, {}, "market : "},
-      {kCalendar, kPost, {"verToken", "calendar"}, "verToken", C},
+      {kCalendar, kPost, {"verToken", "calendar"}, "verToken", C, {}, "Raw Response: "},
       {kGetPanna, kPost, {"Token"}, "Token", A},
       {kGetRules, kPost, {"Token"}, "Token", C},
       {kBetPlace, kPost,
@@ -57,8 +57,8 @@ std::vector<Endpoint> BuildTable() {
       {kUnclearHistory, kPost, {"verToken", "market"}, "verToken", A, {}, ""},
       {kMyBirds, kPost, {"verToken", "mysqlQuery", "page"}, "verToken", A},
       {kGetMail, kPost, {"token"}, "token", C},
-      {kDeleteMail, kPost, {"token"}, "token", C},
-      {kImageSlider, kPost, {"Token"}, "Token", A},
+      {kDeleteMail, kPost, {"token"}, "token", C, {}, "Server Response: "},
+      {kImageSlider, kPost, {"Token"}, "Token", A, {}, ""},
   };
 }
 

@@ -1,21 +1,14 @@
-// The records that the history lists share: the paging counts of every paged history
-// reply, and one bet line as the bet history and the unclear wallet's lines list it. Keys
+// The records of the paged history replies: the bet lines of "mybirds.php" (also the rows
+// of the unclear-wallet history) and the paging counts every history reply carries. Keys
 // are the wire's, exactly.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/json/record_binding.h"
 
 namespace client {
-
-// Paging counts of a history reply.
-struct Pagination {
-  int current_page = 0;  // the page returned
-  int total_pages = 0;   // pages of the whole list
-  int total_records = 0;
-};
-MATKA_JSON_FIELDS(Pagination, current_page, total_pages, total_records)
 
 // One bet line.
 struct MarketdataHistroy {
@@ -24,10 +17,10 @@ struct MarketdataHistroy {
   float amount = 0;  // the stake
   int panna = 0;     // game type code
   int number = 0;
-  std::string numberstring;  // the bet number as text, shown as it comes
+  std::string numberstring;  // the number as shown
   int opneclose = 0;         // 1 open, any other value close
   std::string time;
-  float winning = 0;
+  float winning = 0;  // 0 when the bet has won nothing
 };
 MATKA_JSON_FIELDS(MarketdataHistroy,
                   status,
@@ -39,5 +32,20 @@ MATKA_JSON_FIELDS(MarketdataHistroy,
                   opneclose,
                   time,
                   winning)
+
+struct Pagination {
+  int current_page = 0;
+  int total_pages = 0;
+  int total_records = 0;
+};
+MATKA_JSON_FIELDS(Pagination, current_page, total_pages, total_records)
+
+// The whole bet history reply, one object.
+struct MarketdataResponse {
+  // Qualified: the member takes the name of its record, as the reply key does.
+  std::vector<::client::MarketdataHistroy> MarketdataHistroy;
+  Pagination pagination;
+};
+MATKA_JSON_FIELDS(MarketdataResponse, MarketdataHistroy, pagination)
 
 }  // namespace client

@@ -14,6 +14,7 @@
 #include "platform/json/decode.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
+#include "platform/net/http_client.h"
 
 namespace client {
 
@@ -31,9 +32,10 @@ std::span<const platform::json::FieldBinding> JsonFields(const ItemsWrapper<T>*)
 
 namespace internal {
 // Decodes `text` as `Shape`; a text that does not decode gives an empty `Shape`, and the
-// reason goes to the log.
-template <typename Shape>
-Shape DecodedOrEmpty(std::string_view text) {
+// reason goes to the log. A std::string is parsed in place when it has the parser's
+// padding spare (as reply bodies do); a string_view is copied first.
+template <typename Shape, typename Text>
+Shape DecodedOrEmpty(const Text& text) {
   auto decoded = platform::json::Decode<Shape>(text);
   if (!decoded) {
     platform::LogError("Reply could not be decoded: " + decoded.error());
@@ -47,8 +49,8 @@ struct JsonHelper {
   // The records of a bare-array reply. "[]", a single object, or a body that is not JSON all
   // give an empty list. The body is read as one array, not pasted into the wrapper: text
   // after the array (such as a second "Items" key) would otherwise be read as well.
-  template <typename T>
-  static std::vector<T> FromJson(std::string_view body) {
+  template <typename T, typename Text>
+  static std::vector<T> FromJson(const Text& body) {
     return internal::DecodedOrEmpty<std::vector<T>>(body);
   }
 };

@@ -19,24 +19,31 @@ namespace client {
 namespace panel_slot {
 
 inline constexpr std::size_t kExitPopup = 0;
-// Places 1 to 9 are kept for the betting panels opened from the game menu: the add-market
+// Places 1 to 7 are kept for the betting panels opened from the game menu: the add-market
 // picker and the preview above the entry panels they open from, so the back key closes
 // them first.
 inline constexpr std::size_t kAddMarket = 1;
 inline constexpr std::size_t kBetPreview = 2;
 inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
+// The account panels the side menu opens, above the lists' places 11 to 22.
+inline constexpr std::size_t kSettings = 8;
+inline constexpr std::size_t kPayoutDetails = 9;
 inline constexpr std::size_t kGameMenu = 10;
-inline constexpr std::size_t kChartList = 11;
-// The panels the side menu's entries open, places 12 to 22; the unclear wallet's popup
-// above the panel it opens from.
-inline constexpr std::size_t kSettings = 12;
-inline constexpr std::size_t kUnclearHistoryPopup = 13;
-inline constexpr std::size_t kDeposit = 14;
-inline constexpr std::size_t kDepositHistory = 15;
-inline constexpr std::size_t kWithdrawal = 16;
-inline constexpr std::size_t kUnclearWallet = 17;
-inline constexpr std::size_t kPayoutDetails = 18;
+// Places 11 to 22 are the panels the side menu opens, each below the list it opens from.
+inline constexpr std::size_t kResultChart = 11;
+inline constexpr std::size_t kChartList = 12;
+inline constexpr std::size_t kGameRules = 13;
+inline constexpr std::size_t kMailOpen = 14;
+inline constexpr std::size_t kInbox = 15;
+inline constexpr std::size_t kBetFilter = 16;
+inline constexpr std::size_t kBetHistory = 17;
+// The payment panels; the unclear wallet's popup above the panel it opens from.
+inline constexpr std::size_t kUnclearHistoryPopup = 18;
+inline constexpr std::size_t kDeposit = 19;
+inline constexpr std::size_t kDepositHistory = 20;
+inline constexpr std::size_t kWithdrawal = 21;
+inline constexpr std::size_t kUnclearWallet = 22;
 // After the panels its entries open, as it stays open (slid aside) behind them.
 inline constexpr std::size_t kSidePanel = 23;
 inline constexpr std::size_t kHome = 24;

@@ -37,6 +37,9 @@ class GetMarketId {
   // Opens the unclear wallet's lines of the market through `GetMarketId`.
   static void marketHistroy(const platform::ui::Label& texts,
                             const std::function<void(int)>& GetMarketId);
+  // Opens the inbox message of a row through `OpneMail`, logging the id text.
+  static void getmailId(const platform::ui::Label& texts,
+                        const std::function<void(int)>& OpneMail);
   // Starts the game type of a menu row through `getumber`.
   static void PannanIdd(const platform::ui::Label& Texts,
                         const std::function<void(int)>& getumber);

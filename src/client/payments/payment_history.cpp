@@ -55,8 +55,8 @@ void PaymentHistory::BackPage() {
 
 platform::Task PaymentHistory::MarketLoadHostroy() {
   std::vector<std::string> values = {std::to_string(current_Page)};
-  const Exchanged<WholeObject<DepositeResponse>> answer =
-      co_await context_.api.Exchange<WholeObject<DepositeResponse>>(endpoint_, std::move(values));
+  const Exchanged<ObjectReply<DepositeResponse>> answer =
+      co_await context_.api.Exchange<ObjectReply<DepositeResponse>>(endpoint_, std::move(values));
   if (!answer.ok())
     co_return;
   const DepositeResponse& page = answer.reply.value;

@@ -247,7 +247,8 @@ TEST_F(ManageBettingPanelTest, FailedTransferFreesTheSubmitButton) {
   Betting().getumber(3);
   Stake("127", "10");
   Tap("Submit");
-  http.AnswerOldest(test_support::ScriptedHttpClient::Failure("connection refused"));
+  http.AnswerOldestTo("betplace.php",
+                      test_support::ScriptedHttpClient::Failure("connection refused"));
   loop.Tick(0);
   EXPECT_TRUE(At<platform::ui::Button>("Submit").interactive());
   EXPECT_EQ(Banner(), "");
