@@ -19,13 +19,16 @@ namespace client {
 namespace panel_slot {
 
 inline constexpr std::size_t kExitPopup = 0;
-// Places 1 to 9 are kept for the betting panels opened from the game menu: the add-market
+// Places 1 to 7 are kept for the betting panels opened from the game menu: the add-market
 // picker and the preview above the entry panels they open from, so the back key closes
 // them first.
 inline constexpr std::size_t kAddMarket = 1;
 inline constexpr std::size_t kBetPreview = 2;
 inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
+// The account panels the side menu opens, above the lists' places 11 to 22.
+inline constexpr std::size_t kSettings = 8;
+inline constexpr std::size_t kPayoutDetails = 9;
 inline constexpr std::size_t kGameMenu = 10;
 // Places 11 to 22 are the panels the side menu opens, each below the list it opens from.
 inline constexpr std::size_t kResultChart = 11;

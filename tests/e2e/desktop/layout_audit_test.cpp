@@ -9,7 +9,9 @@
 #include <iostream>
 #include <set>
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 
 #include "desktop/demo_server.h"
 #include "desktop/theme.h"
@@ -138,6 +140,33 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"settle"})");
   Check("lobby-charts");
   c.Ok(R"({"cmd":"back"})");
+  // The account panels: the settings with a picked picture, the payout details, and the
+  // Lobby and its side menu in Hindi.
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSettings"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-settings");
+  QImage photo(320, 240, QImage::Format_RGB32);
+  photo.fill(QColor(40, 120, 200));
+  const std::string photo_file = (dir_ / "photo.png").string();
+  ASSERT_TRUE(photo.save(QString::fromStdString(photo_file), "PNG"));
+  c.Ok(R"({"cmd":"pick","file":")" + photo_file + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"OpenGallery"})");
+  Check("lobby-profile-picture");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenPayoutDetails"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-payout-details");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"Hindi"})");
+  Check("lobby-side-panel-hindi");
+  c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
+  Check("lobby-hindi");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"English"})");
+  c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
 
   // The first rows are closed at mid-day: a tap shows the banner; the first open one
   // opens the game menu.
