@@ -21,6 +21,7 @@
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"
 #include "platform/ui/screen.h"
+#include "screens/ghara_game.h"
 #include "screens/main_game_betting.h"
 
 namespace screens {
@@ -52,7 +53,9 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
   Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
-  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
+  const GharaGame ghara = AttachGharaGame(screen, context, *frame.Panels);
+  const MainGameBetting main_game =
+      AttachMainGameBetting(screen, context, *frame.Panels, ghara.entry);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -102,7 +105,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots, ghara.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =

@@ -12,7 +12,8 @@ namespace screens {
 
 MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
                                       client::AppContext& context,
-                                      platform::ui::Node& panels) {
+                                      platform::ui::Node& panels,
+                                      const GharaEntry& ghara) {
   client::ManageBettingWidgets widgets;
   widgets.grid = client::BuildBettingGridPanel(panels);
   widgets.digits = client::BuildDigitPanel(panels);
@@ -21,14 +22,23 @@ MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
   widgets.addmarketPanel = add.addmarketPanel;
   widgets.CancelAddMarket = add.CancelAddMarket;
   widgets.SubmitAddMarket = add.SubmitAddMarket;
+  widgets.JodiGhara = ghara.JodiGhara;
+  widgets.Vantrelo = ghara.Vantrelo;
+  widgets.PannaShow3 = ghara.PannaShow3;
 
-  auto& betting_panel = screen.Attach<client::ManageBettingPanel>(context, widgets);
+  auto& betting_panel =
+      screen.Attach<client::ManageBettingPanel>(context, widgets, ghara.ResetGhara);
   auto& get_number = screen.Attach<client::GetNumber>(context, widgets.digits);
   auto& pickers = screen.Attach<client::ShowMarketBettingPanel>(
       context,
-      client::MarketPickerWidgets{.MarketContainer1 = add.MarketContainer1,
+      client::MarketPickerWidgets{.MarketContainer = ghara.MarketContainer,
+                                  .MarketContainer1 = add.MarketContainer1,
                                   .MarketContainer2 = add.MarketContainer2,
-                                  .HideDropDown = add.HideDropDown},
+                                  .MarketContainer3 = ghara.MarketContainer3,
+                                  .HideDropDown = add.HideDropDown,
+                                  .perfabC = ghara.perfabC,
+                                  .Input1 = ghara.Input1,
+                                  .Input2 = ghara.Input2},
       betting_panel);
 
   client::BindAddMarketPanel(add);

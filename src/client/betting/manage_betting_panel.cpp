@@ -36,8 +36,12 @@ void SelectOpen(platform::ui::Dropdown* dropdown) {
 
 ManageBettingPanel::ManageBettingPanel(platform::ui::Screen& screen,
                                        AppContext& context,
-                                       ManageBettingWidgets widgets)
-    : Component(screen), context_(context), widgets_(widgets) {}
+                                       ManageBettingWidgets widgets,
+                                       std::function<void()> ResetGhara)
+    : Component(screen),
+      context_(context),
+      widgets_(widgets),
+      ResetGhara_(std::move(ResetGhara)) {}
 
 void ManageBettingPanel::Start() {
   ManageBettingWidgets& w = widgets_;
@@ -88,6 +92,8 @@ void ManageBettingPanel::getumber(int value) {
   AddMarketBetting(context_.state.SelectMarketl, context_.state.openclose);
   platform::LogInfo("panna number" + std::to_string(value));
   SetShown(widgets_.addmarketPanel, false);
+  if (ResetGhara_)
+    ResetGhara_();
   const DigitPanelWidgets& digits = widgets_.digits;
   for (platform::ui::Panel* extra : {digits.OddEvenPanel, digits.SPDPTPPanel, digits.maraPannapanel,
                                      digits.MOTORPanel, digits.SamgamPanel}) {

@@ -26,6 +26,11 @@ inline constexpr std::size_t kAddMarket = 1;
 inline constexpr std::size_t kBetPreview = 2;
 inline constexpr std::size_t kBettingGrid = 3;
 inline constexpr std::size_t kDigitPanel = 4;
+inline constexpr std::size_t kGharaPicker = 5;
+inline constexpr std::size_t kGharaConfirm = 6;
+inline constexpr std::size_t kRangeConfirm = 7;
+inline constexpr std::size_t kGharaPanel = 8;
+inline constexpr std::size_t kRangePanel = 9;
 inline constexpr std::size_t kGameMenu = 10;
 inline constexpr std::size_t kChartList = 11;
 // After the panels its entries open, as it stays open (slid aside) behind them.
