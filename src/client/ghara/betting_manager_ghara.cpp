@@ -29,7 +29,8 @@ void BettingManagerGhara::GetMarketIdD(int value) {
     return;
   chosen.push_back(value);
   // Market ids follow the cache's positions, so the market is the one at position `value`.
-  const std::vector<Marketdata> markets = JsonHelper::FromJson<Marketdata>(context_.state.MarketsData);
+  const std::vector<Marketdata> markets =
+      JsonHelper::FromJson<Marketdata>(context_.state.MarketsData);
   if (value >= 1 && static_cast<std::size_t>(value) <= markets.size())
     MarketShow(markets[static_cast<std::size_t>(value) - 1].marketname, value);
 }

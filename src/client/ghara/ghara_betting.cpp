@@ -358,8 +358,8 @@ platform::Task GharaBetting::BetApi1() {
   const std::string digits = JsonHelper1::ToJson(DataSave1_, /*prettyPrint=*/true);
   platform::LogInfo("JSON Output: " + digits);
   platform::LogInfo(DecimalText(Amount_) + " AMount");
-  std::vector<std::string> values{digits, std::to_string(state.SelectMarketl),
-                                  DecimalText(Amount_), std::to_string(state.betting.ANkNUmber),
+  std::vector<std::string> values{digits, std::to_string(state.SelectMarketl), DecimalText(Amount_),
+                                  std::to_string(state.betting.ANkNUmber),
                                   std::to_string(state.openclose)};
   const Exchanged<walletdataApi> answer =
       co_await context_.api.Exchange<walletdataApi>(endpoint::kGharaBetting, std::move(values));

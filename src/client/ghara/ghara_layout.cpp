@@ -95,8 +95,7 @@ GharaPanelWidgets BuildGharaPanel(Node& parent) {
   Panel& amount = Styled(w.JodiGhara->Add<Panel>("GharaAmount"), "field-row", Arrangement::kRow);
   AddStyledLabel(amount, "AmountInputPrompt", "prompt", "Points per line");
   w.AmountInput = &AddMarkedField(amount, "AmountInput", ContentType::kDecimalNumber, 9);
-  Panel& actions =
-      Styled(w.JodiGhara->Add<Panel>("GharaActions"), "button-row", Arrangement::kRow);
+  Panel& actions = Styled(w.JodiGhara->Add<Panel>("GharaActions"), "button-row", Arrangement::kRow);
   w.ShowMarket = &AddCaptionedButton(actions, "ShowMarket", "Add Market", "secondary-button");
   w.StartBetPlace = &AddCaptionedButton(actions, "StartBetPlace", "Place Bet");
   return w;
@@ -143,8 +142,7 @@ GharaConfirmWidgets BuildGharaConfirmations(Node& parent) {
   return w;
 }
 
-GharaPickerWidgets BuildGharaPicker(Node& parent,
-                                    std::function<void(const Label&)> on_pick) {
+GharaPickerWidgets BuildGharaPicker(Node& parent, std::function<void(const Label&)> on_pick) {
   GharaPickerWidgets w;
   Panel& heading = AddCard(parent, "BettingPanel", w.BettingPanel);
   AddStyledLabel(heading, "BettingPanelTitle", "panel-title", "Add Market");

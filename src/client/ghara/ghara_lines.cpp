@@ -94,10 +94,10 @@ std::vector<GharaLink> BuildGharaLinks(const std::vector<BetNumberGhara>& entrie
                                   (start_on_close ? " (CL)" : " (OP)");
   auto link = [&](const BetNumberGhara& entry, const std::string& number, int close1) {
     const std::string suffix = close1 == 1 ? " (OP)" : "(CL)";
-    links.push_back(GharaLink{
-        BetData{start.market, start_number, start_on_close ? "1" : "0", entry.market, number,
-                close1},
-        start_label, ShortName(markets, MarketOf(entry)) + ".." + number + suffix});
+    links.push_back(GharaLink{BetData{start.market, start_number, start_on_close ? "1" : "0",
+                                      entry.market, number, close1},
+                              start_label,
+                              ShortName(markets, MarketOf(entry)) + ".." + number + suffix});
   };
   if (openclose == 1 && start.Open != kAbsentHalf && start.Close != kAbsentHalf)
     link(start, start.Close, 2);
