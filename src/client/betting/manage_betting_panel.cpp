@@ -7,6 +7,7 @@
 #include "client/betting/bet_grid.h"
 #include "client/betting/bet_slip.h"
 #include "client/betting/get_number.h"
+#include "client/betting/get_s_pacial_game.h"
 #include "client/betting/optional_widgets.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/json_helper.h"
@@ -89,6 +90,9 @@ void ManageBettingPanel::getumber(int value) {
   HideGharaInput();
   ActivePanelOnOff_ = false;
   betting.ActiveGhara = false;
+  auto* special = screen().FindComponent<GetSPacialGame>();
+  if (special != nullptr)
+    special->Reset();
   AddMarketBetting(context_.state.SelectMarketl, context_.state.openclose);
   platform::LogInfo("panna number" + std::to_string(value));
   SetShown(widgets_.addmarketPanel, false);
@@ -119,6 +123,8 @@ void ManageBettingPanel::getumber(int value) {
     SetText(digits.TotalMarket2, "1");
   }
   ShowHalfToBeSent();
+  if (special != nullptr)
+    special->ShowModes();
 }
 
 void ManageBettingPanel::ShowGame(const GameType& game) {
