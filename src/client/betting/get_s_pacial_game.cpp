@@ -139,7 +139,8 @@ float GetSPacialGame::CalculateTotalAmount() const {
 
 void GetSPacialGame::ViewShowAmount() {
   const std::vector<SpecialBet>& bets = context_.state.betting.FinalBettArray1;
-  const std::size_t markets = SpecialMarketHalves(context_.state.AddMarketbett1, SpecialHalf()).size();
+  const std::size_t markets =
+      SpecialMarketHalves(context_.state.AddMarketbett1, SpecialHalf()).size();
   totalAmount_ = SpecialTotal(bets, markets);
   SetText(widgets_.marketCount, std::to_string(markets));
   SetText(widgets_.Point, std::to_string(bets.size()));

@@ -122,9 +122,10 @@ void ManageBettingPanel::getumber(int value) {
     SetText(widgets_.grid.TotalMarket1, "1");
     SetText(digits.TotalMarket2, "1");
   }
-  ShowHalfToBeSent();
+  // The modes show the grid's parts again, so the drop-downs' own rule runs after them.
   if (special != nullptr)
     special->ShowModes();
+  ShowHalfToBeSent();
 }
 
 void ManageBettingPanel::ShowGame(const GameType& game) {

@@ -48,8 +48,8 @@ std::string CreateJson(std::span<const SpecialBet> bets) {
   for (std::size_t k = 0; k < bets.size(); ++k) {
     if (k > 0)
       json += ",\n";
-    json += "    {\n      \"Name\": \"" + bets[k].first + "\",\n      \"Value\": " +
-            DecimalText(bets[k].second) + "\n    }";
+    json += "    {\n      \"Name\": \"" + bets[k].first +
+            "\",\n      \"Value\": " + DecimalText(bets[k].second) + "\n    }";
   }
   return json + "\n  ]\n}";
 }

@@ -70,11 +70,12 @@ SpecialGameWidgets BuildSpecialGamePanel(const BettingGridWidgets& grid) {
   AddStyledLabel(points, "PointAmountPrompt", "prompt", "Points");
   w.PointAmount = &AddField(points, "PointAmount", ContentType::kDecimalNumber, 9);
   w.PoinError = &AddErrorMark(points, "PoinError");
-  w.AddArrayValue = &AddCaptionedButton(*w.SpecialGamePanel, "AddArrayValue", "Add",
-                                        "secondary-button");
+  w.AddArrayValue =
+      &AddCaptionedButton(*w.SpecialGamePanel, "AddArrayValue", "Add", "secondary-button");
   auto& scroll =
       Styled(w.SpecialGamePanel->Add<platform::ui::ScrollView>("SpecialScroll"), "list-scroll");
-  w.Container = &Styled(scroll.Add<platform::ui::ListContainer>("GetSPacialGame.Container"), "list");
+  w.Container =
+      &Styled(scroll.Add<platform::ui::ListContainer>("GetSPacialGame.Container"), "list");
   Panel& totals =
       Styled(w.SpecialGamePanel->Add<Panel>("SpecialTotals"), "totals-row", Arrangement::kRow);
   AddStyledLabel(totals, "marketCountCaption", "caption", "Markets");
@@ -82,7 +83,7 @@ SpecialGameWidgets BuildSpecialGamePanel(const BettingGridWidgets& grid) {
   AddStyledLabel(totals, "PointCaption", "caption", "Bids");
   w.Point = &AddStyledLabel(totals, "Point", "total", "0");
   AddStyledLabel(totals, "AmountCaption", "caption", "Total");
-  w.Amount = &AddStyledLabel(totals, "Amount", "total", "0");
+  w.Amount = &AddStyledLabel(totals, "GetSPacialGame.Amount", "total", "0");
   Panel& actions =
       Styled(w.SpecialGamePanel->Add<Panel>("SpecialActions"), "button-row", Arrangement::kRow);
   w.ShowMarket5 = &AddCaptionedButton(actions, "ShowMarket5", "Add Market", "secondary-button");
