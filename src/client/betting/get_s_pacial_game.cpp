@@ -204,7 +204,8 @@ void GetSPacialGame::ShowModes() {
 void GetSPacialGame::EsayModeOn() {
   Colour(widgets_.SPModeButton, kInactiveMode);
   Colour(widgets_.EasyModeButton, kActiveMode);
-  SetShown(widgets_.SpecialGamePanel, true);
+  for (platform::ui::Node* part : widgets_.special_parts)
+    SetShown(part, true);
   for (platform::ui::Node* part : widgets_.grid_parts)
     SetShown(part, false);
 }
@@ -212,7 +213,8 @@ void GetSPacialGame::EsayModeOn() {
 void GetSPacialGame::SPModeOn() {
   Colour(widgets_.SPModeButton, kActiveMode);
   Colour(widgets_.EasyModeButton, kInactiveMode);
-  SetShown(widgets_.SpecialGamePanel, false);
+  for (platform::ui::Node* part : widgets_.special_parts)
+    SetShown(part, false);
   for (platform::ui::Node* part : widgets_.grid_parts)
     SetShown(part, true);
 }

@@ -33,7 +33,9 @@ struct SpecialGameWidgets {
   platform::ui::Panel* ModeButtons = nullptr;  // shown where the special game is offered
   platform::ui::Button* EasyModeButton = nullptr;
   platform::ui::Button* SPModeButton = nullptr;
-  platform::ui::Panel* SpecialGamePanel = nullptr;  // the typed list, in easy mode
+  platform::ui::Panel* SpecialGamePanel = nullptr;  // the typed entry, in easy mode
+  // Every part easy mode shows: the entry, the rows, their totals and buttons.
+  std::vector<platform::ui::Node*> special_parts;
   // The grid panel's parts that easy mode hides.
   std::vector<platform::ui::Node*> grid_parts;
   platform::ui::TextField* DigitInput = nullptr;

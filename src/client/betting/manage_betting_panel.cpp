@@ -39,10 +39,7 @@ ManageBettingPanel::ManageBettingPanel(platform::ui::Screen& screen,
                                        AppContext& context,
                                        ManageBettingWidgets widgets,
                                        std::function<void()> ResetGhara)
-    : Component(screen),
-      context_(context),
-      widgets_(widgets),
-      ResetGhara_(std::move(ResetGhara)) {}
+    : Component(screen), context_(context), widgets_(widgets), ResetGhara_(std::move(ResetGhara)) {}
 
 void ManageBettingPanel::Start() {
   ManageBettingWidgets& w = widgets_;

@@ -67,7 +67,8 @@ AddMarketWidgets BuildAddMarketPanel(Node& parent) {
   w.Picker5 = &AddPicker(*w.addmarketPanel, "Picker5", w.MarketContainer5, "MarketContainer5");
   w.Actions =
       &Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
-  w.CancelAddMarket = &AddCaptionedButton(*w.Actions, "CancelAddMarket", "Cancel", "secondary-button");
+  w.CancelAddMarket =
+      &AddCaptionedButton(*w.Actions, "CancelAddMarket", "Cancel", "secondary-button");
   w.SubmitAddMarket = &AddCaptionedButton(*w.Actions, "SubmitAddMarket", "Done", "primary-button");
   w.Actions5 =
       &Styled(w.addmarketPanel->Add<Panel>("addmarketActions5"), "button-row", Arrangement::kRow);
@@ -101,13 +102,14 @@ namespace {
 // A half button first registers its half (the tap), then shows the selection (the look).
 using ShowHalf = void (*)(Image&, const PickerRowState&, const RunState&);
 
-std::unique_ptr<Node> BuildHalfButtonsRow(std::string open_name,
-                                          std::string close_name,
-                                          std::function<void(const Label&, PickerRowState&)> open_tap,
-                                          ShowHalf open_look,
-                                          std::function<void(const Label&, PickerRowState&)> close_tap,
-                                          ShowHalf close_look,
-                                          const RunState& state) {
+std::unique_ptr<Node> BuildHalfButtonsRow(
+    std::string open_name,
+    std::string close_name,
+    std::function<void(const Label&, PickerRowState&)> open_tap,
+    ShowHalf open_look,
+    std::function<void(const Label&, PickerRowState&)> close_tap,
+    ShowHalf close_look,
+    const RunState& state) {
   auto row = std::make_unique<Panel>("AddMarketRow");
   Styled(*row, "picker-row", Arrangement::kRow);
   AddStyledLabel(*row, "MarketPosition", "picker-position");
@@ -120,9 +122,8 @@ std::unique_ptr<Node> BuildHalfButtonsRow(std::string open_name,
   Image& open_image = *open.FindFirstOfKind<Image>();
   Image& close_image = *close.FindFirstOfKind<Image>();
   open.clicked().Add([&id, remembered, open_tap] { open_tap(id, *remembered); });
-  open.clicked().Add([&open_image, remembered, &state, open_look] {
-    open_look(open_image, *remembered, state);
-  });
+  open.clicked().Add(
+      [&open_image, remembered, &state, open_look] { open_look(open_image, *remembered, state); });
   close.clicked().Add([&id, remembered, close_tap] { close_tap(id, *remembered); });
   close.clicked().Add([&close_image, remembered, &state, close_look] {
     close_look(close_image, *remembered, state);

@@ -72,23 +72,23 @@ SpecialGameWidgets BuildSpecialGamePanel(const BettingGridWidgets& grid) {
   w.PoinError = &AddErrorMark(points, "PoinError");
   w.AddArrayValue =
       &AddCaptionedButton(*w.SpecialGamePanel, "AddArrayValue", "Add", "secondary-button");
-  auto& scroll =
-      Styled(w.SpecialGamePanel->Add<platform::ui::ScrollView>("SpecialScroll"), "list-scroll");
+  // The rows scroll in the card itself, so they take the card's free height.
+  auto& scroll = Styled(card.Add<platform::ui::ScrollView>("SpecialScroll"), "list-scroll");
   w.Container =
       &Styled(scroll.Add<platform::ui::ListContainer>("GetSPacialGame.Container"), "list");
-  Panel& totals =
-      Styled(w.SpecialGamePanel->Add<Panel>("SpecialTotals"), "totals-row", Arrangement::kRow);
+  Panel& totals = Styled(card.Add<Panel>("SpecialTotals"), "totals-row", Arrangement::kRow);
   AddStyledLabel(totals, "marketCountCaption", "caption", "Markets");
   w.marketCount = &AddStyledLabel(totals, "marketCount", "total", "1");
   AddStyledLabel(totals, "PointCaption", "caption", "Bids");
   w.Point = &AddStyledLabel(totals, "Point", "total", "0");
   AddStyledLabel(totals, "AmountCaption", "caption", "Total");
   w.Amount = &AddStyledLabel(totals, "GetSPacialGame.Amount", "total", "0");
-  Panel& actions =
-      Styled(w.SpecialGamePanel->Add<Panel>("SpecialActions"), "button-row", Arrangement::kRow);
+  Panel& actions = Styled(card.Add<Panel>("SpecialActions"), "button-row", Arrangement::kRow);
   w.ShowMarket5 = &AddCaptionedButton(actions, "ShowMarket5", "Add Market", "secondary-button");
   w.MakeBat = &AddCaptionedButton(actions, "MakeBat", "Submit");
-  w.SpecialGamePanel->SetActive(false);
+  w.special_parts = {w.SpecialGamePanel, &scroll, &totals, &actions};
+  for (Node* part : w.special_parts)
+    part->SetActive(false);
   return w;
 }
 
