@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "screens/client_app.h"
+#include "bench/support/offscreen_app.h"
 #include "desktop/qt_renderer.h"
 #include "desktop/theme.h"
 #include "platform/runtime/date_time.h"
@@ -17,28 +18,12 @@
 
 namespace {
 
-// A network that never answers: the Lobby's start-up requests stay in flight, as on a
-// slow link, and nothing else arrives to change the tree.
-class SilentHttpClient : public platform::HttpClient {
- public:
-  platform::RequestId Start(platform::HttpRequest, platform::HttpCallback) override {
-    return ++last_;
-  }
-  void Cancel(platform::RequestId) override {}
-  void DeliverCompletions() override {}
-  bool HasPending() const override { return last_ > 0; }
-
- private:
-  platform::RequestId last_ = 0;
-};
+// The Lobby's start-up requests stay in flight, as on a slow link.
+using bench_support::SilentHttpClient;
 
 QApplication& Qt() {
-  static int argc = 1;
   static char name[] = "desktop_idle_frame_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  return bench_support::OffscreenQt(name);
 }
 
 void BM_IdleLobbyFrame(benchmark::State& state) {
