@@ -4,18 +4,17 @@
 //
 //   build/release/bench/desktop/desktop_startup_bench
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/desktop/launch.h"
+#include "desktop/first_frame_probe.h"
 
 namespace {
 
@@ -28,29 +27,14 @@ struct Launch {
 };
 
 Launch LaunchOnce(const std::string& binary, std::vector<std::string> args, const fs::path& dir) {
-  const fs::path report = dir / "report";
-  fs::remove(report);
-  std::vector<std::string> env_text = {"MATKA_FIRST_FRAME_REPORT=" + report.string()};
-  for (char** e = environ; *e != nullptr; ++e) env_text.emplace_back(*e);
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
-    env_text.emplace_back("QT_QPA_PLATFORM=offscreen");
-  }
-  std::vector<char*> envp;
-  for (std::string& e : env_text) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  args.insert(args.begin(), binary);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
   const auto launched = std::chrono::system_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return {};
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const std::optional<std::string> report =
+      bench_support::LaunchForReport(binary, std::move(args), desktop::kFirstFrameReportVariable,
+                                     dir / "report");
+  if (!report) return {};
   long long reported_ns = 0;
   Launch launch;
-  std::ifstream in(report);
+  std::istringstream in(*report);
   if (!(in >> reported_ns >> launch.rss_kb)) return {};
   launch.seconds =
       (reported_ns - std::chrono::duration_cast<std::chrono::nanoseconds>(launched.time_since_epoch()).count()) / 1e9;

@@ -1,5 +1,9 @@
 // Binding a 10,000-record reply into records, against the bare simdjson parse of the same
-// text: the binding's own cost is the difference.
+// text: the binding's own cost is the difference. Both read the reply as the HTTP client
+// hands it over, a string with the parser's padding spare past its end, so neither copies
+// it first.
+//
+//   build/release/bench/json/json_bind_bench
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -8,6 +12,7 @@
 
 #include "platform/json/decode.h"
 #include "platform/json/encode.h"
+#include "platform/net/http_client.h"
 
 namespace {
 
@@ -62,14 +67,20 @@ std::string MakeReply() {
         .EndObject();
   }
   writer.EndArray();
-  return writer.TakeText();
+  // As a reply read from the network: the same bytes with the padding spare.
+  std::string text = writer.TakeText();
+  std::string reply;
+  reply.reserve(text.size() + platform::kReplyPadding);
+  reply = text;
+  return reply;
 }
 
 void BM_BareParse(benchmark::State& state) {
-  const simdjson::padded_string text(MakeReply());
+  const std::string text = MakeReply();
   simdjson::dom::parser parser;
   for (auto _ : state) {
     simdjson::dom::element top;
+    // simdjson's own check: the string is parsed in place when its capacity has the padding.
     if (parser.parse(text).get(top) != simdjson::SUCCESS) {
       state.SkipWithError("parse failed");
     }

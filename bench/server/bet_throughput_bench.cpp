@@ -18,7 +18,7 @@
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
 #include "server/core/database_pool.h"
-#include "server/core/http_server.h"
+#include "server/http/http_server.h"
 #include "server/core/sessions.h"
 #include "server/core/transaction.h"
 

@@ -1,6 +1,7 @@
 #include "server/app/demo_seed.h"
 
 #include <functional>
+#include <optional>
 
 #include "server/accounts/password_hash.h"
 #include "server/accounts/sign_in_record.h"
@@ -48,20 +49,24 @@ Result<UserId> SeedDemoUser(Database& db, const std::string& password, int64_t n
   return user;
 }
 
-// A few decided requests in the past, then the wallet of 1000 on top of them.
+// A few requests in the past, in every state (one withdrawal paid with a tax, one deposit
+// and one withdrawal still pending), then the wallet of 1000 on top of them.
 Status SeedPaymentHistory(Database& db, UserId user, int64_t now) {
   struct Past {
     RequestKind kind;
     Paise amount;
-    Decision decision;
+    std::optional<Decision> decision;  // none: still pending
     int64_t days_ago;
+    Paise tax = 0;
   };
   const Past past[] = {
       {RequestKind::kDeposit, Rupees(500), Decision::kApprove, 20},
       {RequestKind::kDeposit, Rupees(200), Decision::kReject, 12},
       {RequestKind::kDeposit, Rupees(300), Decision::kApprove, 5},
-      {RequestKind::kWithdrawal, Rupees(250), Decision::kApprove, 9},
+      {RequestKind::kDeposit, Rupees(400), std::nullopt, 1},
+      {RequestKind::kWithdrawal, Rupees(250), Decision::kApprove, 9, Rupees(25)},
       {RequestKind::kWithdrawal, Rupees(150), Decision::kReject, 3},
+      {RequestKind::kWithdrawal, Rupees(100), std::nullopt, 1},
   };
   int serial = 0;
   for (const Past& p : past) {
@@ -76,7 +81,9 @@ Status SeedPaymentHistory(Database& db, UserId user, int64_t now) {
       id = CreateWithdrawal(db, user, p.amount, "UPI", when);
     }
     if (!id.ok()) return id.error();
-    Result<std::string> decided = DecideRequest(db, p.kind, *id, p.decision, when + 3600);
+    if (!p.decision) continue;
+    Result<std::string> decided =
+        DecideRequest(db, p.kind, *id, *p.decision, when + 3600, p.tax);
     if (!decided.ok()) return decided.error();
   }
   // Bring the deposit balance to exactly 1000 and leave no winnings, whatever the history.

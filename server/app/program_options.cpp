@@ -1,5 +1,7 @@
 #include "server/app/program_options.h"
 
+#include <fstream>
+
 namespace server {
 namespace {
 
@@ -19,6 +21,32 @@ Result<int> ParsePort(const std::string& text) {
   return port;
 }
 
+// A whole number from 1 to `max`, for a flag's value.
+Result<int64_t> ParseCount(const std::string& flag, const std::string& text, int64_t max) {
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || value > max) return Error{flag + " must be a whole number", ""};
+    value = value * 10 + (c - '0');
+  }
+  if (text.empty() || value < 1 || value > max) {
+    return Error{flag + " must be a whole number from 1 to " + std::to_string(max), ""};
+  }
+  return value;
+}
+
+// The flags that take a count, with the field each sets and its largest value.
+struct CountFlag {
+  const char* flag;
+  size_t ServeOptions::*field;
+  int64_t max;
+};
+constexpr CountFlag kCountFlags[] = {
+    {"--max-connections", &ServeOptions::max_connections, 1'000'000},
+    {"--max-connections-per-address", &ServeOptions::max_connections_per_address, 1'000'000},
+    {"--request-timeout", &ServeOptions::request_timeout_seconds, 3600},
+    {"--idle-timeout", &ServeOptions::idle_timeout_seconds, 3600},
+};
+
 }  // namespace
 
 Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args) {
@@ -36,10 +64,35 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args) {
                           : flag == "--tls-cert"      ? &options.tls_cert
                           : flag == "--tls-key"       ? &options.tls_key
                                                       : nullptr;
+    const CountFlag* count = nullptr;
+    for (const CountFlag& known : kCountFlags) {
+      if (flag == known.flag) count = &known;
+    }
+    if (count != nullptr) {
+      Result<std::string> text = ValueOf(args, i);
+      if (!text.ok()) return text.error();
+      Result<int64_t> value = ParseCount(flag, *text, count->max);
+      if (!value.ok()) return value.error();
+      options.*(count->field) = static_cast<size_t>(*value);
+      continue;
+    }
     if (flag == "--demo-password" || flag == "--now") {
       Result<std::string> value = ValueOf(args, i);
       if (!value.ok()) return value.error();
       (flag == "--now" ? options.now : options.demo_password) = *value;
+      continue;
+    }
+    // The password read from a file keeps it out of the process list, where every local
+    // user could read a --demo-password argument.
+    if (flag == "--demo-password-file") {
+      Result<std::string> value = ValueOf(args, i);
+      if (!value.ok()) return value.error();
+      std::ifstream file(*value);
+      std::string password;
+      if (!file || !std::getline(file, password) || password.empty()) {
+        return Error{"--demo-password-file: cannot read a password from " + *value, ""};
+      }
+      options.demo_password = password;
       continue;
     }
     if (target == nullptr) return Error{"unknown option " + flag, ""};

@@ -1,6 +1,7 @@
 // The command lines of `matka-server`:
-//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P] [--now ISO]
-//         [--images DIR] [--tls-cert F --tls-key F]
+//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P | --demo-password-file F]
+//         [--now ISO] [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
+//         [--max-connections-per-address N] [--request-timeout S] [--idle-timeout S]
 //   admin --db FILE [--now ISO] <command> ...
 //
 //   Result<ServeOptions> options = ParseServeOptions({"--db", "x.db", "--listen", ...});
@@ -26,6 +27,13 @@ struct ServeOptions {
   std::string images;
   std::string tls_cert;
   std::string tls_key;
+  // Past these, new connections are closed at once.
+  size_t max_connections = 10000;
+  size_t max_connections_per_address = 256;
+  // The whole of a request (headers and body) must arrive within the request timeout;
+  // a kept-alive connection may wait the idle timeout for its next request.
+  size_t request_timeout_seconds = 10;
+  size_t idle_timeout_seconds = 30;
 };
 
 struct AdminOptions {
@@ -38,8 +46,11 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args);
 Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args);
 
 inline constexpr char kUsage[] =
-    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo] [--demo-password P]\n"
+    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo]\n"
+    "                          [--demo-password P | --demo-password-file F]\n"
     "                          [--now ISO-8601] [--images DIR] [--tls-cert F --tls-key F]\n"
+    "                          [--max-connections N] [--max-connections-per-address N]\n"
+    "                          [--request-timeout SECONDS] [--idle-timeout SECONDS]\n"
     "       matka-server admin --db FILE [--now ISO-8601] <command> [--name value ...]\n";
 
 }  // namespace server

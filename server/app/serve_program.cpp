@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -8,10 +10,13 @@
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
 #include "server/app/demo_seed.h"
+#include "server/app/owner_only_files.h"
 #include "server/app/programs.h"
+#include "server/bets/bet_endpoints.h"
 #include "server/core/database_pool.h"
-#include "server/core/http_server.h"
 #include "server/core/server_log.h"
+#include "server/http/access_log.h"
+#include "server/http/http_server.h"
 
 namespace server {
 namespace {
@@ -27,24 +32,63 @@ std::string ImagesFolder(const ServeOptions& options) {
   return (db.parent_path() / (db.stem().string() + "-images")).string();
 }
 
-// Stops the server on SIGINT or SIGTERM. The signals are blocked in every thread and
-// taken here with sigwait, so nothing runs inside a signal handler.
-void WatchForStop(HttpServer& http) {
+sigset_t StopSignals() {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+// Blocks SIGINT and SIGTERM in this thread before any other thread starts, so every
+// thread inherits the mask and the signals reach only WatchForStop's sigwait.
+void BlockStopSignals() {
+  sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([&http, signals] {
+}
+
+// Stops the server on SIGINT or SIGTERM, taken with sigwait, so nothing runs inside a
+// signal handler.
+void WatchForStop(HttpServer& http) {
+  std::thread([&http, signals = StopSignals()] {
     int received = 0;
     sigwait(&signals, &received);
     http.Stop();
   }).detach();
 }
 
+// Every open connection holds a descriptor, and the usual soft limit of 1024 is far
+// below the connection cap; the hard limit is what the operator allows.
+void RaiseOpenFileLimit(size_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+    ServerLogError("the open-file limit (" + std::to_string(limit.rlim_cur) +
+                   ") is below the connection cap; connections past it will fail");
+  }
+}
+
+HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironment& env) {
+  HttpOptions http;
+  http.images_dir = env.images_dir.string();
+  http.tls_cert = options.tls_cert;
+  http.tls_key = options.tls_key;
+  http.caps = ConnectionCaps{.total = options.max_connections,
+                             .per_address = options.max_connections_per_address};
+  http.limits = HttpLimits{
+      .request_deadline = std::chrono::seconds(options.request_timeout_seconds),
+      .idle_timeout = std::chrono::seconds(options.idle_timeout_seconds)};
+  http.access_log = WriteAccessLineToStderr;
+  http.bet_endpoints.assign(kBetEndpoints.begin(), kBetEndpoints.end());
+  return http;
+}
+
 }  // namespace
 
 int RunServe(const ServeOptions& options) {
+  BlockStopSignals();
   ServerClock clock;
   if (options.now) {
     Result<ServerClock> started = ServerClock::StartingAt(*options.now);
@@ -60,8 +104,11 @@ int RunServe(const ServeOptions& options) {
   if (Result<AccountLimits> limits = LoadAccountLimits(env.settings_file); !limits.ok()) {
     return Fail(limits.error().message);
   }
-  std::error_code ignored;
-  std::filesystem::create_directories(env.images_dir, ignored);
+  if (Status secured = SecureDataFiles(db_path, env.images_dir); !secured.ok()) {
+    std::string detail = secured.error().detail;
+    return Fail(secured.error().message + (detail.empty() ? "" : ": " + detail));
+  }
+  RaiseOpenFileLimit(options.max_connections);
 
   Result<std::unique_ptr<DatabasePool>> pool = DatabasePool::Open(options.db, kHttpWorkers);
   if (!pool.ok()) return Fail(pool.error().detail);
@@ -90,11 +137,7 @@ int RunServe(const ServeOptions& options) {
 
   Router router(**pool, clock);
   RegisterAllEndpoints(router, env);
-  HttpOptions http_options;
-  http_options.images_dir = env.images_dir.string();
-  http_options.tls_cert = options.tls_cert;
-  http_options.tls_key = options.tls_key;
-  HttpServer http(router, http_options);
+  HttpServer http(router, TransportOptions(options, env));
   Result<int> port = http.Bind(options.host, options.port);
   if (!port.ok()) return Fail(port.error().message);
 

@@ -9,10 +9,17 @@
 // Threads: handlers run on the HTTP server's workers, each on its own connection.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "server/core/router.h"
 #include "server/core/server_environment.h"
 
 namespace server {
+
+// The names above, for the metrics that count bets by outcome.
+inline constexpr std::array<std::string_view, 3> kBetEndpoints = {"betplace.php", "betplacedf.php",
+                                                                  "gharabetting.php"};
 
 void RegisterBetsEndpoints(Router& router, const ServerEnvironment& env);
 

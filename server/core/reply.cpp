@@ -17,7 +17,9 @@ Reply ObjectReply(const JsonObject& object) { return Reply{object.ToString()}; }
 Reply Refusal(ReplyShape shape, std::string_view message, int status) {
   JsonObject object;
   object.Int("status", status).Text("message", message);
-  return shape == ReplyShape::kArray ? ArrayReply(object) : ObjectReply(object);
+  Reply reply = shape == ReplyShape::kArray ? ArrayReply(object) : ObjectReply(object);
+  reply.refusal = message.empty() ? "refused" : std::string(message);
+  return reply;
 }
 
 }  // namespace server

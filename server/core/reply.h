@@ -23,6 +23,9 @@ inline constexpr int kStatusRefused = 0;
 struct Reply {
   std::string body;
   std::string content_type = "application/json";
+  // The refusal's message, empty for an answer that was not a refusal; the HTTP layer
+  // counts and logs outcomes by it without reading the body.
+  std::string refusal = {};
 };
 
 Reply ArrayReply(const JsonObject& element);

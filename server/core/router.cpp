@@ -1,7 +1,5 @@
 #include "server/core/router.h"
 
-#include <httplib.h>
-
 #include <exception>
 
 #include "server/core/server_log.h"
@@ -9,19 +7,7 @@
 namespace server {
 namespace {
 
-constexpr std::string_view kApiPrefix = "/api/";
-constexpr std::string_view kImagesPrefix = "/images/";
 constexpr char kServerError[] = "Something went wrong, please try again";
-
-void Answer(httplib::Response& res, const Reply& reply) {
-  res.status = 200;
-  res.set_content(reply.body, reply.content_type.c_str());
-}
-
-std::string_view EndpointOf(std::string_view path) {
-  if (path.substr(0, kApiPrefix.size()) != kApiPrefix) return {};
-  return path.substr(kApiPrefix.size());
-}
 
 }  // namespace
 
@@ -68,65 +54,26 @@ std::optional<Reply> Router::Dispatch(std::string_view endpoint_name, HttpMethod
   return Refusal(route.shape, kServerError);
 }
 
-void Router::Attach(httplib::Server& http, const std::string& images_dir) {
-  http.set_tcp_nodelay(true);
-  http.set_payload_max_length(kMaxBodyBytes);
-  if (!images_dir.empty() && !http.set_mount_point("/images", images_dir)) {
-    ServerLogError("images folder not found: " + images_dir);
+std::optional<Image> Router::RenderImage(std::string_view name) {
+  auto it = images_.find(name);
+  if (it == images_.end()) return std::nullopt;
+  try {
+    Form empty;
+    DatabasePool::Lease db = pool_.Acquire();
+    RequestContext ctx{name, HttpMethod::kGet, empty, clock_, *db, ReplyShape::kObject};
+    return it->second(ctx);
+  } catch (const std::exception& e) {
+    ServerLogError("image " + std::string(name) + " failed: " + e.what());
   }
+  return std::nullopt;
+}
 
-  auto api = [this](const httplib::Request& req, httplib::Response& res) {
-    std::string_view endpoint = EndpointOf(req.path);
-    HttpMethod method = req.method == "GET" ? HttpMethod::kGet : HttpMethod::kPost;
-    std::string_view form_text = req.body;
-    if (method == HttpMethod::kGet) {
-      size_t query = req.target.find('?');
-      form_text = query == std::string::npos ? std::string_view()
-                                             : std::string_view(req.target).substr(query + 1);
-    }
-    std::optional<Reply> reply = Dispatch(endpoint, method, form_text, req.remote_addr);
-    if (!reply) {
-      res.status = 404;
-      return;
-    }
-    Answer(res, *reply);
-  };
-  http.Post(R"(/api/[^/]+)", api);
-  http.Get(R"(/api/[^/]+)", api);
-
-  http.Get(R"(/images/[^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-    std::string_view name = std::string_view(req.path).substr(kImagesPrefix.size());
-    auto it = images_.find(name);
-    if (it == images_.end()) {
-      res.status = 404;
-      return;
-    }
-    try {
-      Form empty;
-      DatabasePool::Lease db = pool_.Acquire();
-      RequestContext ctx{name, HttpMethod::kGet, empty, clock_, *db, ReplyShape::kObject};
-      std::optional<Image> image = it->second(ctx);
-      if (!image) {
-        res.status = 404;
-        return;
-      }
-      res.status = 200;
-      res.set_content(image->bytes, image->content_type.c_str());
-    } catch (const std::exception& e) {
-      ServerLogError("image " + std::string(name) + " failed: " + e.what());
-      res.status = 404;
-    }
-  });
-
-  // httplib answers an oversized body with 413 before any handler runs; the client
-  // treats that as a failed transfer, so it becomes an ordinary refusal instead.
-  httplib::Server::HandlerWithResponse on_error = [this](const httplib::Request& req,
-                                                         httplib::Response& res) {
-    if (res.status != 413) return httplib::Server::HandlerResponse::Unhandled;
-    Answer(res, Refusal(ShapeOf(EndpointOf(req.path)), "Request too large"));
-    return httplib::Server::HandlerResponse::Handled;
-  };
-  http.set_error_handler(on_error);
+Status Router::CheckDatabase() {
+  DatabasePool::Lease db = pool_.Acquire();
+  // Reads a table, so the database's storage answers and not only the connection.
+  Result<std::optional<int64_t>> read = db->QueryInt("SELECT MAX(id) FROM schema_migrations");
+  if (!read.ok()) return read.error();
+  return Status::Ok();
 }
 
 }  // namespace server

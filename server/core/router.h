@@ -1,13 +1,13 @@
 // Maps endpoint names to handlers: every endpoint lives under "/api/<name>", every
-// image under "/images/<name>". Every handled request answers HTTP 200 with the
-// handler's reply; a body that fails to decode, an oversized body or a handler that
-// throws gets a refusal in the endpoint's shape instead, never a 500.
+// generated image under "/images/<name>". A body that fails to decode or a handler that
+// throws gets a refusal in the endpoint's shape instead, never a 500; the HTTP layer
+// answers every reply with HTTP 200.
 //
 //   router.Handle("market.php", [](RequestContext& ctx) { return ArrayReply(...); });
-//   router.Attach(http_server);
+//   std::optional<Reply> reply = router.Dispatch("market.php", HttpMethod::kPost, body);
 //
-// Threads: register before Attach(); handlers then run on the HTTP server's workers,
-// each with a database connection of its own.
+// Threads: register before serving; Dispatch(), RenderImage() and CheckDatabase() then
+// run on the HTTP server's workers, each with a database connection of its own.
 #pragma once
 
 #include <functional>
@@ -21,10 +21,6 @@
 #include "server/core/form.h"
 #include "server/core/reply.h"
 #include "server/core/server_clock.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -64,15 +60,19 @@ class Router {
   // An image generated on request, served under "/images/<name>".
   void HandleImage(std::string name, ImageHandler handler);
 
+  bool Has(std::string_view endpoint_name) const { return routes_.count(endpoint_name) > 0; }
   ReplyShape ShapeOf(std::string_view endpoint_name) const;
 
   // Runs one request as the HTTP layer would; nullopt for an unknown endpoint.
   std::optional<Reply> Dispatch(std::string_view endpoint_name, HttpMethod method,
                                 std::string_view form_text, std::string_view client_address = {});
 
-  // Mounts the endpoints on `http`, with `images_dir` (if set) as the static image
-  // folder, and sets the body cap and the refusal for bodies over it.
-  void Attach(httplib::Server& http, const std::string& images_dir);
+  // A generated image; nullopt when no handler has that name, it has nothing to show
+  // or it failed.
+  std::optional<Image> RenderImage(std::string_view name);
+
+  // Whether a database connection can read the schema's own table.
+  Status CheckDatabase();
 
  private:
   struct Route {

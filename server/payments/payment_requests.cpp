@@ -66,8 +66,11 @@ Result<int64_t> CreateWithdrawal(Database& db, UserId user, Paise amount,
 }
 
 Result<std::string> DecideRequest(Database& db, RequestKind kind, int64_t id, Decision decision,
-                                  int64_t now_unix) {
+                                  int64_t now_unix, Paise tax) {
   std::string name = NameOf(kind);
+  if (tax != 0 && (kind != RequestKind::kWithdrawal || decision != Decision::kApprove)) {
+    return Error{"only an approved withdrawal takes a tax", ""};
+  }
   Result<Statement> stmt = db.Query(std::string("SELECT user_id, amount_paise, state FROM ") +
                                         TableOf(kind) + " WHERE id = ?",
                                     id);
@@ -82,19 +85,27 @@ Result<std::string> DecideRequest(Database& db, RequestKind kind, int64_t id, De
                      StateName(stmt->Int(2)),
                  ""};
   }
+  if (tax < 0 || tax > amount) {
+    return Error{"the tax must be from 0 to the amount of " + FormatRupees(amount), ""};
+  }
   int state = decision == Decision::kApprove ? kStateApproved : kStateRejected;
   Result<int> decided =
-      db.Run(std::string("UPDATE ") + TableOf(kind) +
-                 " SET state = ?, decided_at = ? WHERE id = ? AND state = 0",
-             state, now_unix, id);
+      kind == RequestKind::kWithdrawal
+          ? db.Run("UPDATE withdrawal_requests SET state = ?, decided_at = ?, tax_paise = ?"
+                   " WHERE id = ? AND state = 0",
+                   state, now_unix, tax, id)
+          : db.Run("UPDATE deposit_requests SET state = ?, decided_at = ? WHERE id = ? AND state = 0",
+                   state, now_unix, id);
   if (!decided.ok()) return decided.error();
   std::string reference = name + " " + std::to_string(id);
   if (std::optional<WalletChange> change = ChangeFor(kind, decision, amount, reference)) {
     Result<Balances> applied = ApplyWalletChange(db, user, *change, now_unix);
     if (!applied.ok()) return applied.error();
   }
-  return name + " request " + std::to_string(id) + " of " + FormatRupees(amount) + " " +
-         StateName(state);
+  std::string done = name + " request " + std::to_string(id) + " of " + FormatRupees(amount) +
+                     " " + StateName(state);
+  if (tax != 0) done += " with a tax of " + FormatRupees(tax);
+  return done;
 }
 
 Result<PaymentPage> ReadPaymentPage(Database& db, RequestKind kind, UserId user, int64_t page) {
@@ -116,8 +127,9 @@ Result<PaymentPage> ReadPaymentPage(Database& db, RequestKind kind, UserId user,
     Result<bool> row = stmt->Step();
     if (!row.ok()) return row.error();
     if (!*row) break;
-    PaymentRecord record{stmt->Int(0), stmt->Text(1), static_cast<int>(stmt->Int(2)),
-                         stmt->Int(3), stmt->Int(4), stmt->Int(0) - stmt->Int(4)};
+    const int state = static_cast<int>(stmt->Int(2));
+    const Paise paid = state == kStateApproved ? stmt->Int(0) - stmt->Int(4) : 0;
+    PaymentRecord record{stmt->Int(0), stmt->Text(1), state, stmt->Int(3), stmt->Int(4), paid};
     result.records.push_back(record);
   }
   return result;

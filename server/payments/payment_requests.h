@@ -34,7 +34,7 @@ struct PaymentRecord {
   int state = kStatePending;
   int64_t created_at = 0;
   Paise tax = 0;
-  Paise paid = 0;
+  Paise paid = 0;  // what the operator paid out or credited: nothing until approved
 };
 
 struct PaymentPage {
@@ -50,9 +50,11 @@ Result<int64_t> CreateDeposit(Database& db, UserId user, Paise amount,
 Result<int64_t> CreateWithdrawal(Database& db, UserId user, Paise amount,
                                  std::string_view method, int64_t now_unix);
 
-// Decides a pending request; the text says what was done, for the console.
+// Decides a pending request; the text says what was done, for the console. `tax` is what
+// the operator keeps of an approved withdrawal (at most its amount); any other decision
+// takes none.
 Result<std::string> DecideRequest(Database& db, RequestKind kind, int64_t id, Decision decision,
-                                  int64_t now_unix);
+                                  int64_t now_unix, Paise tax = 0);
 
 // `page` counts from 1; newest first.
 Result<PaymentPage> ReadPaymentPage(Database& db, RequestKind kind, UserId user, int64_t page);

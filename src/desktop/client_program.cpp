@@ -17,9 +17,11 @@
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
+#include "desktop/qt_clipboard.h"
 #include "desktop/qt_renderer.h"
 #include "platform/net/recording_http_client.h"
 #include "desktop/theme.h"
+#include "platform/device/clipboard.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/local_push_messaging.h"
 #include "platform/device/notification_permission.h"
@@ -57,11 +59,13 @@ constexpr char kDemoPasswordFile[] = "demo_password";
 int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
               platform::Clock& clock, platform::ManualClock* manual_clock,
               const std::shared_ptr<platform::MemorySink>& memory) {
-  // Nothing leaves the process under automation: links are recorded, not opened.
+  // Nothing leaves the process under automation: links are recorded, not opened, and
+  // copied text stays in memory.
   platform::RecordingUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
-  const screens::DeviceServices devices{&opener, &push, &permission};
+  platform::MemoryClipboard clipboard;
+  const screens::DeviceServices devices{&opener, &push, &permission, &clipboard};
   platform::CurlHttpClient curl;
   std::vector<platform::SentRequest> sent;
   platform::RecordingHttpClient http(curl, settings.urls.api_url, sent);
@@ -148,7 +152,7 @@ int RunClientProgram(int argc, char** argv) {
     if (!password)
       return Fail("cannot keep the demo password in " + password_file.string());
     platform::Log::Instance().RegisterSecret(*password);
-    options.demo_password = *password;
+    options.demo_password_file = password_file;
     if (settings.now) options.extra_args = {"--now", platform::FormatIso8601(*settings.now)};
     auto started = DemoServer::Start(std::move(options));
     if (auto* reason = std::get_if<std::string>(&started)) return Fail(*reason);
@@ -183,8 +187,9 @@ int RunClientProgram(int argc, char** argv) {
   DesktopUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
+  QtClipboard clipboard;
   screens::ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
-                screens::DeviceServices{&opener, &push, &permission});
+                screens::DeviceServices{&opener, &push, &permission, &clipboard});
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
   InstallFirstFrameProbe(window);

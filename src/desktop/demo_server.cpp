@@ -117,8 +117,8 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
                                    "--demo",                "--db",
                                    options.database.string(), "--listen",
                                    "127.0.0.1:0"};
-  if (!options.demo_password.empty()) {
-    args.insert(args.end(), {"--demo-password", options.demo_password});
+  if (!options.demo_password_file.empty()) {
+    args.insert(args.end(), {"--demo-password-file", options.demo_password_file.string()});
   }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
   std::vector<char*> argv;

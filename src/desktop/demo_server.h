@@ -26,8 +26,9 @@ namespace desktop {
 struct DemoServerOptions {
   std::filesystem::path binary;
   std::filesystem::path database;
-  // The demo user's password, passed as --demo-password; empty: the server's choice.
-  std::string demo_password;
+  // The file holding the demo user's password, passed as --demo-password-file so the
+  // password never shows in the process list; empty: the server's choice.
+  std::filesystem::path demo_password_file;
   // Extra arguments after the fixed ones (tests pass --now).
   std::vector<std::string> extra_args;
   std::chrono::milliseconds start_timeout{15000};

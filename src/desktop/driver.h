@@ -61,6 +61,9 @@ class Driver {
   // The length of one frame while `advance` runs on virtual time: a whole number of
   // nanoseconds, so delays fall due on the frame they name.
   static constexpr double kVirtualFrameSeconds = 0.05;
+  // The longest `advance` or `settle` timeout one command may ask for: a day, far inside
+  // the range of the clocks' durations and a loop of frames that ends.
+  static constexpr double kMaxWaitSeconds = 86400;
 
  private:
   struct Command;

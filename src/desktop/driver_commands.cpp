@@ -52,6 +52,14 @@ std::string InputReply(const std::string& cmd, InputResult result) {
 
 bool IsWhole(double value) { return std::isfinite(value) && value == std::floor(value); }
 
+// Whether the whole number `value` converts to Int. Both bounds are exact doubles: the
+// lowest is zero or minus a power of two, and one past the highest is a power of two.
+template <typename Int>
+bool FitsIn(double value) {
+  return value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+         value < std::ldexp(1.0, std::numeric_limits<Int>::digits);
+}
+
 }  // namespace
 
 std::string ErrorReply(std::string_view error) {
@@ -143,6 +151,7 @@ std::string Driver::RunSelect(const Command& command) {
   if (auto* error = std::get_if<std::string>(&dropdown)) return ErrorReply(*error);
   const std::optional<double> index = command.Number("index");
   if (!index || !IsWhole(*index)) return ErrorReply("missing whole \"index\"");
+  if (!FitsIn<int>(*index)) return ErrorReply("\"index\" must be a 32-bit integer");
   return InputReply(command.cmd, std::get<platform::ui::Dropdown*>(dropdown)->UserSelect(
                                      static_cast<int>(*index)));
 }
@@ -168,6 +177,7 @@ std::string Driver::RunAdvance(const Command& command) {
   if (!seconds || *seconds < 0 || !std::isfinite(*seconds)) {
     return ErrorReply("\"seconds\" must be a number >= 0");
   }
+  if (*seconds > kMaxWaitSeconds) return ErrorReply("\"seconds\" must be at most 86400");
   Advance(*seconds);
   return OkReply();
 }
@@ -175,6 +185,7 @@ std::string Driver::RunAdvance(const Command& command) {
 std::string Driver::RunSettle(const Command& command) {
   const double timeout = command.Number("timeout").value_or(kDefaultSettleSeconds);
   if (!(timeout >= 0) || !std::isfinite(timeout)) return ErrorReply("bad \"timeout\"");
+  if (timeout > kMaxWaitSeconds) return ErrorReply("\"timeout\" must be at most 86400");
   if (!Settle(timeout)) return ErrorReply("not settled within " + std::to_string(timeout) + " s");
   return OkReply();
 }
@@ -216,11 +227,13 @@ std::string Driver::RunPrefsSet(const Command& command) {
   const std::optional<double> value = command.Number("value");
   if (!value) return ErrorReply("\"value\" must be a number");
   if (*type == platform::PrefsType::kFloat) {
+    if (std::fabs(*value) > std::numeric_limits<float>::max()) {
+      return ErrorReply("\"value\" is out of the float range");
+    }
     app_->prefs().SetFloat(*key, static_cast<float>(*value));
     return OkReply();
   }
-  if (!IsWhole(*value) || *value < std::numeric_limits<std::int32_t>::min() ||
-      *value > std::numeric_limits<std::int32_t>::max()) {
+  if (!IsWhole(*value) || !FitsIn<std::int32_t>(*value)) {
     return ErrorReply("\"value\" must be a 32-bit integer");
   }
   app_->prefs().SetInt(*key, static_cast<std::int32_t>(*value));
@@ -235,6 +248,7 @@ std::string Driver::RunRestart(const Command&) {
 std::string Driver::RunLog(const Command& command) {
   const double since = command.Number("since").value_or(0);
   if (since < 0 || !IsWhole(since)) return ErrorReply("bad \"since\"");
+  if (!FitsIn<std::uint64_t>(since)) return ErrorReply("\"since\" is out of range");
   return OkReply([&](JsonWriter& w) {
     w.Key("lines").BeginArray();
     for (const platform::MemoryLogLine& line :

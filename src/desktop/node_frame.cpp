@@ -1,12 +1,11 @@
 #include "desktop/node_frame.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QPointF>
-#include <QVariant>
-
-#include "desktop/theme.h"
+#include <algorithm>
 
 namespace desktop {
 
@@ -14,100 +13,150 @@ namespace {
 
 using platform::ui::Arrangement;
 
-void ApplyOffsets(QLayout& layout) {
+// The placement of `widget`, the `k`-th widget of a layout: the frame's child `k` unless
+// Qt dropped an item on its own (a child deleted under it), then found by a search.
+const PlacedChild* PlacementOf(const std::vector<PlacedChild>& children, const QWidget* widget,
+                               int k) {
+  if (k < static_cast<int>(children.size()) && children[k].widget == widget) return &children[k];
+  auto it = std::find_if(children.begin(), children.end(),
+                         [widget](const PlacedChild& child) { return child.widget == widget; });
+  return it == children.end() ? nullptr : &*it;
+}
+
+void ApplyOffsets(QLayout& layout, const std::vector<PlacedChild>& children) {
+  int k = 0;
   for (int i = 0; i < layout.count(); ++i) {
     QWidget* widget = layout.itemAt(i)->widget();
     if (widget == nullptr) continue;
-    const QPointF offset = widget->property(kOffsetProperty).toPointF();
-    if (!offset.isNull()) widget->move(widget->pos() + offset.toPoint());
+    const PlacedChild* placed = PlacementOf(children, widget, k++);
+    if (placed != nullptr && !placed->offset.isNull()) widget->move(widget->pos() + placed->offset);
   }
 }
 
 class OffsetBoxLayout : public QBoxLayout {
  public:
-  using QBoxLayout::QBoxLayout;
+  OffsetBoxLayout(Direction direction, const std::vector<PlacedChild>& children)
+      : QBoxLayout(direction), children_(children) {}
   void setGeometry(const QRect& rect) override {
     QBoxLayout::setGeometry(rect);
-    ApplyOffsets(*this);
+    ApplyOffsets(*this, children_);
   }
+
+ private:
+  const std::vector<PlacedChild>& children_;
 };
 
 class OffsetGridLayout : public QGridLayout {
  public:
-  using QGridLayout::QGridLayout;
+  explicit OffsetGridLayout(const std::vector<PlacedChild>& children) : children_(children) {}
   void setGeometry(const QRect& rect) override {
     QGridLayout::setGeometry(rect);
-    ApplyOffsets(*this);
+    ApplyOffsets(*this, children_);
   }
-};
 
-QString StyleOf(const QWidget* widget) { return widget->property("styleClass").toString(); }
+ private:
+  const std::vector<PlacedChild>& children_;
+};
 
 }  // namespace
 
 NodeFrame::NodeFrame(QWidget* parent) : QFrame(parent) { Rebuild(); }
 
-void NodeFrame::SetArrangement(Arrangement arrangement, int grid_columns) {
-  grid_columns = std::max(1, grid_columns);
-  if (arrangement == arrangement_ && grid_columns == grid_columns_ && layout() != nullptr) return;
-  arrangement_ = arrangement;
-  grid_columns_ = grid_columns;
-  Rebuild();
+void NodeFrame::SetStyle(const QString& style_class) {
+  if (style_class == style_) return;
+  const bool alignment_changed = AlignmentFor(style_class) != AlignmentFor(style_);
+  style_ = style_class;
+  setSizePolicy(QSizePolicy::Preferred,
+                FillsRemainingSpace(style_) ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+  if (alignment_changed && !children_.empty()) Rebuild();
 }
 
-void NodeFrame::SetChildren(const std::vector<QWidget*>& children) {
+void NodeFrame::SetArrangement(Arrangement arrangement, int grid_columns) {
+  grid_columns = std::max(1, grid_columns);
+  if (arrangement == arrangement_ && grid_columns == grid_columns_) return;
+  arrangement_ = arrangement;
+  grid_columns_ = grid_columns;
+  // An empty frame gets its layout with its children.
+  if (!children_.empty()) Rebuild();
+}
+
+void NodeFrame::SetChildren(const std::vector<PlacedChild>& children) {
   if (children == children_) return;
   children_ = children;
   Rebuild();
 }
 
-void NodeFrame::Relayout() {
+void NodeFrame::SetPlacement(const PlacedChild& child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&child](const PlacedChild& c) { return c.widget == child.widget; });
+  if (it == children_.end() || *it == child) return;
+  if (it->anchor == child.anchor) {
+    // The layout put the child at its place plus the old offset: moving it by the change
+    // is the same, without a layout pass here and in every frame above (the marquee and
+    // the panel slides move every frame).
+    const QPoint change = child.offset - it->offset;
+    *it = child;
+    child.widget->move(child.widget->pos() + change);
+    return;
+  }
+  *it = child;
   if (QLayout* current = layout()) {
     current->invalidate();
     current->activate();
   }
 }
 
+void NodeFrame::PauseLayout() {
+  if (layout_pauses_++ == 0) layout()->setEnabled(false);
+}
+
+void NodeFrame::ResumeLayout() {
+  if (--layout_pauses_ > 0) return;
+  QLayout* current = layout();
+  current->setEnabled(true);
+  current->invalidate();
+  if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
 void NodeFrame::Rebuild() {
-  setSizePolicy(QSizePolicy::Preferred, FillsRemainingSpace(property("styleClass").toString())
-                                            ? QSizePolicy::Expanding
-                                            : QSizePolicy::Preferred);
   delete layout();
   QLayout* layout = nullptr;
   switch (arrangement_) {
     case Arrangement::kColumn:
-      layout = new OffsetBoxLayout(QBoxLayout::TopToBottom);
+      layout = new OffsetBoxLayout(QBoxLayout::TopToBottom, children_);
       break;
     case Arrangement::kRow:
-      layout = new OffsetBoxLayout(QBoxLayout::LeftToRight);
+      layout = new OffsetBoxLayout(QBoxLayout::LeftToRight, children_);
       break;
     case Arrangement::kGrid:
-      layout = new OffsetGridLayout();
+      layout = new OffsetGridLayout(children_);
       break;
     case Arrangement::kOverlay:
-      layout = new OverlayLayout(nullptr);
+      layout = new OverlayLayout(children_);
       break;
   }
+  layout->setEnabled(layout_pauses_ == 0);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(arrangement_ == Arrangement::kOverlay ? 0 : 8);
-  const ChildAlignment alignment = AlignmentFor(property("styleClass").toString());
+  const ChildAlignment alignment = AlignmentFor(style_);
   const Qt::Alignment item_alignment =
       alignment == ChildAlignment::kStart
           ? Qt::Alignment()
           : (arrangement_ == Arrangement::kRow ? Qt::AlignVCenter : Qt::AlignHCenter);
   auto* box = dynamic_cast<QBoxLayout*>(layout);
+  auto* grid = dynamic_cast<QGridLayout*>(layout);
   if (box != nullptr && alignment == ChildAlignment::kCentred) box->addStretch(1);
   int index = 0;
   bool has_expanding = false;
-  for (QWidget* child : children_) {
-    const bool expanding = child->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
+  for (const PlacedChild& child : children_) {
+    const bool expanding = child.widget->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
     has_expanding = has_expanding || expanding;
-    if (auto* grid = dynamic_cast<QGridLayout*>(layout)) {
-      grid->addWidget(child, index / grid_columns_, index % grid_columns_);
+    if (grid != nullptr) {
+      grid->addWidget(child.widget, index / grid_columns_, index % grid_columns_);
     } else if (box != nullptr) {
-      box->addWidget(child, expanding ? 1 : 0, item_alignment);
+      box->addWidget(child.widget, expanding ? 1 : 0, item_alignment);
     } else {
-      layout->addWidget(child);
+      layout->addWidget(child.widget);
     }
     ++index;
   }
@@ -115,6 +164,10 @@ void NodeFrame::Rebuild() {
     box->addStretch(1);  // a column keeps its rows at the top
   }
   setLayout(layout);
+  // A new layout has never run: on a shown frame it runs at the next layout pass, which
+  // also tells the parent that this frame's size may have changed; a hidden one runs it
+  // when it is shown.
+  if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void NodeFrame::mousePressEvent(QMouseEvent* event) {
@@ -139,10 +192,21 @@ QLayoutItem* OverlayLayout::takeAt(int index) {
   return items_.takeAt(index);
 }
 
+namespace {
+
+OverlayAnchor AnchorOf(const std::vector<PlacedChild>& children, const QWidget* widget, int k) {
+  const PlacedChild* placed = PlacementOf(children, widget, k);
+  return placed == nullptr ? OverlayAnchor::kFill : placed->anchor;
+}
+
+}  // namespace
+
 QSize OverlayLayout::sizeHint() const {
   QSize size(0, 0);
-  for (QLayoutItem* item : items_) {
-    if (item->widget() && AnchorFor(StyleOf(item->widget())) == OverlayAnchor::kNaturalLeft) continue;
+  for (int k = 0; k < items_.size(); ++k) {
+    QLayoutItem* item = items_[k];
+    if (item->widget() && AnchorOf(children_, item->widget(), k) == OverlayAnchor::kNaturalLeft)
+      continue;
     size = size.expandedTo(item->sizeHint());
   }
   return size;
@@ -150,10 +214,11 @@ QSize OverlayLayout::sizeHint() const {
 
 QSize OverlayLayout::minimumSize() const {
   QSize size(0, 0);
-  for (QLayoutItem* item : items_) {
+  for (int k = 0; k < items_.size(); ++k) {
+    QLayoutItem* item = items_[k];
     QWidget* widget = item->widget();
     if (widget == nullptr || widget->isHidden()) continue;
-    if (AnchorFor(StyleOf(widget)) != OverlayAnchor::kFill) continue;
+    if (AnchorOf(children_, widget, k) != OverlayAnchor::kFill) continue;
     size = size.expandedTo(item->minimumSize());
   }
   return size;
@@ -161,12 +226,14 @@ QSize OverlayLayout::minimumSize() const {
 
 void OverlayLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
-  for (QLayoutItem* item : items_) {
+  for (int k = 0; k < items_.size(); ++k) {
+    QLayoutItem* item = items_[k];
     QWidget* widget = item->widget();
     if (widget == nullptr) continue;
+    const PlacedChild* placed = PlacementOf(children_, widget, k);
     const QSize hint = item->sizeHint().boundedTo(rect.size());
     QRect place = rect;
-    switch (AnchorFor(StyleOf(widget))) {
+    switch (placed == nullptr ? OverlayAnchor::kFill : placed->anchor) {
       case OverlayAnchor::kFill:
         break;
       case OverlayAnchor::kTop:
@@ -185,7 +252,7 @@ void OverlayLayout::setGeometry(const QRect& rect) {
         break;
       }
     }
-    place.translate(widget->property(kOffsetProperty).toPointF().toPoint());
+    if (placed != nullptr) place.translate(placed->offset);
     widget->setGeometry(place);
   }
 }

@@ -1,10 +1,12 @@
 // The Qt widget behind container nodes (screens, panels, list containers, buttons and
 // toggles): a frame whose children are placed by the node's arrangement, which can act
-// on a tap, and the layouts that honour a node's offset (slides, the marquee).
+// on a tap, and the layouts that honour a child's offset (slides, the marquee) and, in an
+// overlay, its anchor. What the layouts need of a child is kept here in plain members, so
+// a layout pass reads no widget properties.
 //
 //   auto* frame = new NodeFrame(parent);
 //   frame->SetArrangement(Arrangement::kRow, 1);
-//   frame->SetChildren({caption, icon});
+//   frame->SetChildren({{caption}, {icon, QPoint(-60, 0)}});
 //
 // Threads: UI thread only.
 #pragma once
@@ -12,25 +14,43 @@
 #include <QFrame>
 #include <QLayout>
 #include <QList>
+#include <QPoint>
+#include <QString>
 #include <functional>
 #include <vector>
 
+#include "desktop/theme.h"
 #include "platform/ui/layout_hints.h"
 
 namespace desktop {
 
-// The displacement a layout adds to a child after placing it.
-inline constexpr char kOffsetProperty[] = "nodeOffset";
+// A child of a frame and where the layout puts it beyond its arrangement.
+struct PlacedChild {
+  QWidget* widget = nullptr;
+  QPoint offset;  // added after the layout placed the child
+  OverlayAnchor anchor = OverlayAnchor::kFill;
+  bool operator==(const PlacedChild&) const = default;
+};
 
 class NodeFrame : public QFrame {
  public:
   explicit NodeFrame(QWidget* parent);
 
+  // The frame's style class: whether it takes the height its column has left, and
+  // whether it centres its children.
+  void SetStyle(const QString& style_class);
   void SetArrangement(platform::ui::Arrangement arrangement, int grid_columns);
-  // Places `children` in this order (they are already parented to the frame).
-  void SetChildren(const std::vector<QWidget*>& children);
-  // Places the children again, e.g. after one of their offsets changed.
-  void Relayout();
+  // Places `children` in this order (they are already parented to the frame). The
+  // layout is made anew and runs at the next layout pass, once for all of them.
+  void SetChildren(const std::vector<PlacedChild>& children);
+  // Moves one child by its new offset, or anchors it anew and places the children again
+  // at once.
+  void SetPlacement(const PlacedChild& child);
+  // Between these the layout does not run, so children can be added and shown one by
+  // one without a layout pass for each; the last resume asks for one pass for all of
+  // them. Pauses nest.
+  void PauseLayout();
+  void ResumeLayout();
 
   void SetTapHandler(std::function<void()> on_tap) { on_tap_ = std::move(on_tap); }
 
@@ -43,16 +63,18 @@ class NodeFrame : public QFrame {
 
   platform::ui::Arrangement arrangement_ = platform::ui::Arrangement::kColumn;
   int grid_columns_ = 1;
-  std::vector<QWidget*> children_;
+  QString style_;
+  std::vector<PlacedChild> children_;
   std::function<void()> on_tap_;
   bool pressed_ = false;
+  int layout_pauses_ = 0;
 };
 
 // Stacks every child in the same area, later ones above; where each goes inside the
-// area depends on its style class (see OverlayAnchor).
+// area is its anchor. The children are the frame's, in the frame's order.
 class OverlayLayout : public QLayout {
  public:
-  explicit OverlayLayout(QWidget* parent) : QLayout(parent) {}
+  explicit OverlayLayout(const std::vector<PlacedChild>& children) : children_(children) {}
   ~OverlayLayout() override;
 
   void addItem(QLayoutItem* item) override { items_.append(item); }
@@ -64,6 +86,8 @@ class OverlayLayout : public QLayout {
   void setGeometry(const QRect& rect) override;
 
  private:
+  // Item k is child k; the frame makes the layout anew whenever its children change.
+  const std::vector<PlacedChild>& children_;
   QList<QLayoutItem*> items_;
 };
 

@@ -13,10 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_set>
 
 #include "desktop/node_frame.h"
 #include "desktop/picture_view.h"
 #include "desktop/rich_text.h"
+#include "desktop/text_label.h"
 #include "desktop/theme.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -70,6 +73,9 @@ class ColumnScrollArea : public QScrollArea {
  public:
   ColumnScrollArea(QWidget* parent, bool vertical) : QScrollArea(parent), vertical_(vertical) {}
 
+  // Set by a person's action on a bar, taken by the value change it causes.
+  bool user_scroll = false;
+
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QScrollArea::resizeEvent(event);
@@ -80,11 +86,37 @@ class ColumnScrollArea : public QScrollArea {
   bool vertical_;
 };
 
+// The style sheet picks a widget's look by this property; a widget not polished yet
+// takes it when it is first shown.
 void SetStyleClass(QWidget& widget, const QString& style_class) {
-  if (widget.property("styleClass").toString() == style_class) return;
   widget.setProperty("styleClass", style_class);
+  if (!widget.testAttribute(Qt::WA_WState_Polished)) return;
   widget.style()->unpolish(&widget);
   widget.style()->polish(&widget);
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+  // The 64-bit finaliser of MurmurHash3 over the running value.
+  std::uint64_t h = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return h;
+}
+
+// What a widget is made for: the node's kind and name, and a scroll view's axis.
+std::uint64_t OwnShape(const Node& node) {
+  std::uint64_t shape = Mix(static_cast<std::uint64_t>(node.kind()), std::hash<std::string>()(node.name()));
+  if (node.kind() == NodeKind::kScrollView) {
+    shape = Mix(shape, static_cast<std::uint64_t>(static_cast<const platform::ui::ScrollView&>(node).axis()));
+  }
+  return shape;
+}
+
+std::uint64_t SubtreeShape(const Node& node) {
+  std::uint64_t shape = OwnShape(node);
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) shape = Mix(shape, SubtreeShape(*node.Child(i)));
+  return Mix(shape, node.ChildCount());
 }
 
 }  // namespace
@@ -99,6 +131,7 @@ QtRenderer::~QtRenderer() { Clear(); }
 
 void QtRenderer::Clear() {
   entries_.clear();
+  node_of_widget_.clear();
   delete root_widget_;
   root_widget_ = nullptr;
   root_ = nullptr;
@@ -116,6 +149,7 @@ void QtRenderer::Render(Node* root) {
     root_id_ = root->id();
     root_widget_ = Create(*root, &viewport_);
     viewport_.layout()->addWidget(root_widget_);
+    root_widget_->setHidden(!root->active());
     synced_revision_ = Node::LatestRevision();
     return;
   }
@@ -144,9 +178,11 @@ QImage QtRenderer::Grab() {
 }
 
 template <typename Input>
-void QtRenderer::Forward(std::uint64_t id, Input&& input) {
+void QtRenderer::Forward(const QWidget* widget, Input&& input) {
   if (applying_) return;
-  auto it = entries_.find(id);
+  auto bound = node_of_widget_.find(widget);
+  if (bound == node_of_widget_.end()) return;
+  auto it = entries_.find(bound->second);
   if (it == entries_.end()) return;
   input(*it->second.node);
   // The model may refuse or filter the input (a digits-only field, a group toggle):
@@ -155,20 +191,17 @@ void QtRenderer::Forward(std::uint64_t id, Input&& input) {
 }
 
 QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
-  const std::uint64_t id = node.id();
   Entry entry;
   entry.node = &node;
+  entry.own_shape = OwnShape(node);
   switch (node.kind()) {
-    case NodeKind::kLabel: {
-      auto* label = new QLabel(parent);
-      label->setWordWrap(node.layout().style_class != "marquee");
-      entry.widget = label;
+    case NodeKind::kLabel:
+      entry.widget = new TextLabel(parent);
       break;
-    }
     case NodeKind::kTextField: {
       auto* field = new QLineEdit(parent);
-      QObject::connect(field, &QLineEdit::textEdited, field, [this, id](const QString& text) {
-        Forward(id, [&text](Node& n) {
+      QObject::connect(field, &QLineEdit::textEdited, field, [this, field](const QString& text) {
+        Forward(field, [&text](Node& n) {
           static_cast<platform::ui::TextField&>(n).UserSet(text.toStdString());
         });
       });
@@ -177,8 +210,8 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
     }
     case NodeKind::kDropdown: {
       auto* box = new QComboBox(parent);
-      QObject::connect(box, &QComboBox::activated, box, [this, id](int index) {
-        Forward(id, [index](Node& n) { static_cast<platform::ui::Dropdown&>(n).UserSelect(index); });
+      QObject::connect(box, &QComboBox::activated, box, [this, box](int index) {
+        Forward(box, [index](Node& n) { static_cast<platform::ui::Dropdown&>(n).UserSelect(index); });
       });
       entry.widget = box;
       break;
@@ -198,16 +231,16 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       area->setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
       // Only a person's scrolling is reported: the bars also move when the content's
       // size changes, which is no scroll of the user's.
-      auto report = [this, id, area](int) {
-        if (!area->property("userScroll").toBool()) return;
-        area->setProperty("userScroll", false);
+      auto report = [this, area](int) {
+        if (!area->user_scroll) return;
+        area->user_scroll = false;
         const QScrollBar* h = area->horizontalScrollBar();
         const QScrollBar* v = area->verticalScrollBar();
         const double x = h->maximum() > 0 ? double(h->value()) / h->maximum() : 0;
         const double y = v->maximum() > 0 ? 1 - double(v->value()) / v->maximum() : 1;
-        Forward(id, [x, y](Node& n) { static_cast<platform::ui::ScrollView&>(n).UserScroll(x, y); });
+        Forward(area, [x, y](Node& n) { static_cast<platform::ui::ScrollView&>(n).UserScroll(x, y); });
       };
-      auto user_action = [area](int) { area->setProperty("userScroll", true); };
+      auto user_action = [area](int) { area->user_scroll = true; };
       for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
         QObject::connect(bar, &QAbstractSlider::actionTriggered, area, user_action);
         QObject::connect(bar, &QScrollBar::valueChanged, area, report);
@@ -221,11 +254,11 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       frame->SetArrangement(Arrangement::kRow, 1);
       auto* check = new QCheckBox(frame);
       check->setObjectName("ToggleIndicator");
-      QObject::connect(check, &QCheckBox::clicked, check, [this, id](bool on) {
-        Forward(id, [on](Node& n) { static_cast<platform::ui::Toggle&>(n).UserToggle(on); });
+      QObject::connect(check, &QCheckBox::clicked, check, [this, frame](bool on) {
+        Forward(frame, [on](Node& n) { static_cast<platform::ui::Toggle&>(n).UserToggle(on); });
       });
-      frame->SetTapHandler([this, id] {
-        Forward(id, [](Node& n) {
+      frame->SetTapHandler([this, frame] {
+        Forward(frame, [](Node& n) {
           auto& toggle = static_cast<platform::ui::Toggle&>(n);
           toggle.UserToggle(!toggle.is_on());
         });
@@ -236,8 +269,8 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
     case NodeKind::kButton: {
       auto* frame = new NodeFrame(parent);
       frame->setCursor(Qt::PointingHandCursor);
-      frame->SetTapHandler([this, id] {
-        Forward(id, [](Node& n) { static_cast<platform::ui::Button&>(n).Press(); });
+      frame->SetTapHandler([this, frame] {
+        Forward(frame, [](Node& n) { static_cast<platform::ui::Button&>(n).Press(); });
       });
       entry.widget = frame;
       break;
@@ -251,10 +284,60 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   entry.widget->setObjectName(ToQt(node.name()));
   if (InsideButton(node)) entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (entry.child_host == nullptr && !IsLeaf(node.kind())) entry.child_host = entry.widget;
-  Entry& stored = entries_[id] = std::move(entry);
+  node_of_widget_[entry.widget] = node.id();
+  Entry& stored = entries_[node.id()] = std::move(entry);
   UpdateOwn(stored);
   if (node.active()) {
     SyncChildren(stored);
+    ApplyScroll(stored);
+  } else {
+    stored.children_stale = true;
+  }
+  return stored.widget;
+}
+
+std::uint64_t QtRenderer::ShapeOf(std::uint64_t id) const {
+  const Entry& entry = entries_.at(id);
+  std::uint64_t shape = entry.own_shape;
+  for (std::uint64_t child : entry.children) shape = Mix(shape, ShapeOf(child));
+  return Mix(shape, entry.children.size());
+}
+
+bool QtRenderer::SameShape(std::uint64_t old_id, const Node& node) const {
+  const Entry& entry = entries_.at(old_id);
+  // Children never built (the row was hidden) cannot take the new row's children.
+  if (entry.own_shape != OwnShape(node) || entry.children.size() != node.ChildCount()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    if (!SameShape(entry.children[i], *node.Child(i))) return false;
+  }
+  return true;
+}
+
+QWidget* QtRenderer::Rebind(std::uint64_t old_id, Node& node) {
+  auto handle = entries_.extract(old_id);
+  Entry entry = std::move(handle.mapped());
+  std::vector<std::uint64_t> old_children = std::move(entry.children);
+  entry.node = &node;
+  entry.revision = 0;
+  entry.focus_request = 0;
+  entry.children_stale = false;
+  entry.children.clear();
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    Node& child = *node.Child(i);
+    QWidget* widget = Rebind(old_children[i], child);
+    widget->setHidden(!child.active());
+    entry.children.push_back(child.id());
+  }
+  node_of_widget_[entry.widget] = node.id();
+  if (entry.widget->objectName() != ToQt(node.name())) entry.widget->setObjectName(ToQt(node.name()));
+  Entry& stored = entries_[node.id()] = std::move(entry);
+  UpdateOwn(stored);
+  if (node.active()) {
+    // The kept children already sit in this frame; their placements may differ.
+    if (auto* frame = dynamic_cast<NodeFrame*>(stored.child_host)) frame->SetChildren(Placements(stored));
+    ApplyScroll(stored);
   } else {
     stored.children_stale = true;
   }
@@ -267,21 +350,29 @@ void QtRenderer::Sync(Node& node, bool every_child) {
   Entry& entry = it->second;
   const bool changed = node.revision() > entry.revision;
   if (changed) UpdateOwn(entry);
-  if (IsLeaf(node.kind())) return;
-  if (!node.active()) {
-    // Nothing below a hidden node is visible; catch up when it is shown again.
-    entry.children_stale = true;
-    return;
+  if (!IsLeaf(node.kind())) {
+    if (!node.active()) {
+      // Nothing below a hidden node is visible; catch up when it is shown again.
+      entry.children_stale = true;
+    } else {
+      if (entry.children_stale) {
+        entry.children_stale = false;
+        every_child = true;
+      }
+      // Catching up on every child may show or hide many of them: one layout pass after.
+      auto* frame = every_child ? dynamic_cast<NodeFrame*>(entry.child_host) : nullptr;
+      if (frame != nullptr) frame->PauseLayout();
+      if (changed || every_child) SyncChildren(entry);
+      for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.Child(i);
+        if (every_child || child->ChangedSince(synced_revision_)) Sync(*child, every_child);
+      }
+      if (frame != nullptr) frame->ResumeLayout();
+      if (changed || every_child) ApplyScroll(entry);
+    }
   }
-  if (entry.children_stale) {
-    entry.children_stale = false;
-    every_child = true;
-  }
-  if (changed || every_child) SyncChildren(entry);
-  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-    Node* child = node.Child(i);
-    if (every_child || child->ChangedSince(synced_revision_)) Sync(*child, every_child);
-  }
+  // Shown last, once the subtree is up to date, so it is laid out once.
+  if (changed) entry.widget->setHidden(!node.active());
 }
 
 void QtRenderer::UpdateOwn(Entry& entry) {
@@ -291,20 +382,30 @@ void QtRenderer::UpdateOwn(Entry& entry) {
   ++widget_updates_;
   entry.revision = node.revision();
   const platform::ui::LayoutHints& hints = node.layout();
-  SetStyleClass(widget, ToQt(hints.style_class));
-  if (hints.preferred_width > 0) widget.setFixedWidth(hints.preferred_width);
-  if (hints.preferred_height > 0) widget.setFixedHeight(hints.preferred_height);
-  const QPointF offset(node.offset().x, node.offset().y);
-  if (widget.property(kOffsetProperty).toPointF() != offset) {
-    widget.setProperty(kOffsetProperty, offset);
+  const bool restyled = entry.style_class != hints.style_class;
+  const QPoint offset = QPointF(node.offset().x, node.offset().y).toPoint();
+  const bool moved = entry.offset != offset;
+  if (restyled) {
+    entry.style_class = hints.style_class;
+    SetStyleClass(widget, ToQt(hints.style_class));
+  }
+  entry.offset = offset;
+  if ((restyled || moved) && widget.parentWidget() != nullptr) {
     if (auto* parent_frame = dynamic_cast<NodeFrame*>(widget.parentWidget())) {
-      parent_frame->Relayout();
+      parent_frame->SetPlacement({&widget, offset, AnchorFor(ToQt(hints.style_class))});
     }
+  }
+  if (hints.preferred_width > 0 && widget.maximumWidth() != hints.preferred_width) {
+    widget.setFixedWidth(hints.preferred_width);
+  }
+  if (hints.preferred_height > 0 && widget.maximumHeight() != hints.preferred_height) {
+    widget.setFixedHeight(hints.preferred_height);
   }
   if (auto* selectable = dynamic_cast<platform::ui::Selectable*>(&node)) {
     widget.setEnabled(selectable->interactive());
   }
   if (auto* frame = dynamic_cast<NodeFrame*>(entry.child_host)) {
+    if (restyled && frame == &widget) frame->SetStyle(ToQt(hints.style_class));
     if (node.kind() != NodeKind::kToggle && node.kind() != NodeKind::kScrollView) {
       frame->SetArrangement(hints.arrangement, hints.grid_columns);
     }
@@ -313,13 +414,12 @@ void QtRenderer::UpdateOwn(Entry& entry) {
   switch (node.kind()) {
     case NodeKind::kLabel: {
       auto& label = static_cast<platform::ui::Label&>(node);
-      auto& view = static_cast<QLabel&>(widget);
-      const std::string html = MarkupToHtml(label.text());
+      auto& view = static_cast<TextLabel&>(widget);
       // Qt's rich text is costly to build: only text with markup takes that path.
+      const std::string html = label.rich_text() ? MarkupToHtml(label.text()) : std::string();
       const bool rich = label.rich_text() && html != PlainToHtml(label.text());
-      view.setTextFormat(rich ? Qt::RichText : Qt::PlainText);
-      const QString text = ToQt(rich ? html : label.text());
-      if (view.text() != text) view.setText(text);
+      view.SetContent(ToQt(rich ? html : label.text()), rich ? Qt::RichText : Qt::PlainText,
+                      hints.style_class != "marquee");
       // The default white leaves the colour to the theme's class; any other colour the
       // model sets wins over it (a widget's own style sheet beats the app's).
       const platform::ui::Color c = label.color();
@@ -342,9 +442,10 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       edit.setEchoMode(field.masked() ? QLineEdit::Password : QLineEdit::Normal);
       edit.setMaxLength(field.character_limit() > 0 ? field.character_limit() : 32767);
       const char* pattern = ValidatorPattern(field.content_type());
+      auto* validator = qobject_cast<const QRegularExpressionValidator*>(edit.validator());
       if (pattern == nullptr) {
-        edit.setValidator(nullptr);
-      } else if (edit.validator() == nullptr) {
+        if (validator != nullptr) edit.setValidator(nullptr);
+      } else if (validator == nullptr || validator->regularExpression().pattern() != pattern) {
         edit.setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), &edit));
       }
       if (field.focus_request() > entry.focus_request) {
@@ -377,24 +478,41 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       static_cast<PictureView&>(widget).SetContent(image.picture(), image.color(), image.rotation());
       break;
     }
-    case NodeKind::kScrollView: {
-      auto& scroll = static_cast<platform::ui::ScrollView&>(node);
-      auto& area = static_cast<QScrollArea&>(widget);
-      if (entry.child_host->layout()) entry.child_host->layout()->activate();
-      QScrollBar* h = area.horizontalScrollBar();
-      QScrollBar* v = area.verticalScrollBar();
-      h->setValue(static_cast<int>(std::lround(scroll.position().x * h->maximum())));
-      v->setValue(static_cast<int>(std::lround((1 - scroll.position().y) * v->maximum())));
-      break;
-    }
+    case NodeKind::kScrollView:
     case NodeKind::kScreen:
     case NodeKind::kPanel:
     case NodeKind::kButton:
     case NodeKind::kListContainer:
       break;
   }
-  widget.setHidden(!node.active());
   applying_ = false;
+}
+
+void QtRenderer::ApplyScroll(Entry& entry) {
+  if (entry.node->kind() != NodeKind::kScrollView) return;
+  auto& scroll = static_cast<platform::ui::ScrollView&>(*entry.node);
+  auto& area = static_cast<QScrollArea&>(*entry.widget);
+  applying_ = true;
+  // The bars' ranges follow the content's size: it is laid out first.
+  if (entry.child_host->layout()) entry.child_host->layout()->activate();
+  QScrollBar* h = area.horizontalScrollBar();
+  QScrollBar* v = area.verticalScrollBar();
+  h->setValue(static_cast<int>(std::lround(scroll.position().x * h->maximum())));
+  v->setValue(static_cast<int>(std::lround((1 - scroll.position().y) * v->maximum())));
+  applying_ = false;
+}
+
+std::vector<PlacedChild> QtRenderer::Placements(const Entry& entry) const {
+  std::vector<PlacedChild> placed;
+  placed.reserve(entry.children.size() + 1);
+  if (entry.node->kind() == NodeKind::kToggle) {
+    placed.push_back({entry.widget->findChild<QCheckBox*>("ToggleIndicator")});
+  }
+  for (std::uint64_t id : entry.children) {
+    const Entry& child = entries_.at(id);
+    placed.push_back({child.widget, child.offset, AnchorFor(ToQt(child.style_class))});
+  }
+  return placed;
 }
 
 void QtRenderer::SyncChildren(Entry& entry) {
@@ -404,21 +522,43 @@ void QtRenderer::SyncChildren(Entry& entry) {
   ids.reserve(node.ChildCount());
   for (std::size_t i = 0; i < node.ChildCount(); ++i) ids.push_back(node.Child(i)->id());
   if (ids == entry.children) return;
+  auto& frame = static_cast<NodeFrame&>(*entry.child_host);
+  // However many children come and go, the frame lays them out once, afterwards.
+  frame.PauseLayout();
+
+  // The widgets of removed children, by shape, for new children built the same way.
+  const std::unordered_set<std::uint64_t> kept(ids.begin(), ids.end());
+  std::vector<std::uint64_t> removed;
   for (std::uint64_t old_id : entry.children) {
-    if (std::find(ids.begin(), ids.end(), old_id) == ids.end()) Forget(old_id);
+    if (!kept.contains(old_id)) removed.push_back(old_id);
   }
+  std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> reusable;
+  for (auto it = removed.rbegin(); it != removed.rend(); ++it) reusable[ShapeOf(*it)].push_back(*it);
+
   // `entry` stays valid while children are created: map references survive insertion.
-  std::vector<QWidget*> widgets;
-  if (node.kind() == NodeKind::kToggle) {
-    widgets.push_back(entry.widget->findChild<QCheckBox*>("ToggleIndicator"));
-  }
+  std::vector<std::pair<QWidget*, bool>> to_show;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = *node.Child(i);
-    auto it = entries_.find(child.id());
-    widgets.push_back(it != entries_.end() ? it->second.widget : Create(child, entry.child_host));
+    if (entries_.contains(child.id())) continue;
+    QWidget* widget = nullptr;
+    if (!reusable.empty()) {
+      auto bucket = reusable.find(SubtreeShape(child));
+      if (bucket != reusable.end() && !bucket->second.empty() &&
+          SameShape(bucket->second.back(), child)) {
+        widget = Rebind(bucket->second.back(), child);
+        bucket->second.pop_back();
+      }
+    }
+    if (widget == nullptr) widget = Create(child, entry.child_host);
+    to_show.emplace_back(widget, child.active());
+  }
+  for (auto& [shape, old_ids] : reusable) {
+    for (std::uint64_t old_id : old_ids) Forget(old_id);
   }
   entry.children = std::move(ids);
-  static_cast<NodeFrame*>(entry.child_host)->SetChildren(widgets);
+  frame.SetChildren(Placements(entry));
+  for (auto [widget, active] : to_show) widget->setHidden(!active);
+  frame.ResumeLayout();
 }
 
 void QtRenderer::Forget(std::uint64_t id) {
@@ -427,6 +567,7 @@ void QtRenderer::Forget(std::uint64_t id) {
   const std::vector<std::uint64_t> children = std::move(it->second.children);
   QWidget* widget = it->second.widget;
   entries_.erase(it);
+  node_of_widget_.erase(widget);
   for (std::uint64_t child : children) Forget(child);
   // Deferred: the widget may be the one whose input handler is running right now.
   widget->hide();

@@ -10,11 +10,12 @@ ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::pat
                      DeviceServices devices)
     : prefs_(prefs_file),
       loop_(http),
-      host_(loop_),
-      context_{loop_, clock, prefs_, host_, urls, state_} {
+      context_{loop_, clock, prefs_, host_, urls, state_},
+      host_(loop_) {
   state_.url_opener = devices.url_opener;
   state_.push_messaging = devices.push_messaging;
   state_.notification_permission = devices.notification_permission;
+  state_.clipboard = devices.clipboard;
   screens::RegisterScreens(host_, context_);
 }
 

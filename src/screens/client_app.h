@@ -27,6 +27,7 @@ struct DeviceServices {
   platform::UrlOpener* url_opener = nullptr;
   platform::PushMessaging* push_messaging = nullptr;
   platform::NotificationPermission* notification_permission = nullptr;
+  platform::Clipboard* clipboard = nullptr;
 };
 
 class ClientApp {
@@ -47,13 +48,14 @@ class ClientApp {
   client::AppContext& context() { return context_; }
 
  private:
-  // Declared in the order they must be built; the host goes first on destruction, so
-  // its screens cancel their work while the loop and the store still exist.
+  // Members are destroyed in reverse order: the host goes first, so its screens cancel
+  // their work while the context, the loop and the store they read still exist. The
+  // context only holds a reference to the host, so it may be made before it.
   platform::Prefs prefs_;
   platform::FrameLoop loop_;
   client::RunState state_;
-  platform::ui::ScreenHost host_;
   client::AppContext context_;
+  platform::ui::ScreenHost host_;
 };
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "client/foundation/app_context.h"
 #include "client/foundation/user_data_manager.h"
 #include "client/markets/game_menu_layout.h"
+#include "client/markets/calendar.h"
 #include "client/markets/get_market_id.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/screen.h"
 #include "screens/ghara_game.h"
 #include "screens/main_game_betting.h"
+#include "screens/payments_on_lobby.h"
+#include "screens/side_menu_lists.h"
 
 namespace screens {
 
@@ -31,13 +34,6 @@ namespace {
 using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::Panel;
-
-Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
-  Button& button = menu.Add<Button>(std::move(name));
-  button.SetLayout(platform::ui::LayoutHints{.style_class = "side-menu-entry"});
-  button.Add<Label>(button.name() + "Caption", std::move(caption));
-  return button;
-}
 
 }  // namespace
 
@@ -48,10 +44,20 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Panels of the stack: the home list first, so the opened panels draw above it.
   const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
   const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
+  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
+  // The side menu's entries, in the order listed: the payment panels, then the lists
+  // behind the menu; Logout comes last.
+  std::vector<SideMenuTarget> side_menu = payments.menu;
+  side_menu.push_back({"OpenChartList", "Charts", lists.ChartListPanel, nullptr});
+  std::vector<Button*> side_entries;
+  for (const SideMenuTarget& target : side_menu) {
+    side_entries.push_back(
+        &client::AddSideMenuEntry(*frame.SideMenu, target.name, target.caption));
+  }
+  const SideMenuLists side_lists = AttachSideMenuLists(screen, context, frame, lists);
   const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
-  Button& open_charts = AddSideMenuEntry(*frame.SideMenu, "OpenChartList", "Charts");
-  Button& logout = AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
+  Button& logout = client::AddSideMenuEntry(*frame.SideMenu, "Logout", "Logout");
 
   const GharaGame ghara = AttachGharaGame(screen, context, *frame.Panels);
   const MainGameBetting main_game =
@@ -70,16 +76,16 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
       getumber,
       [&betting_panel](int market, int half) { betting_panel.StartSelection(market, half); });
   client::BindMarketRows(
-      lists, {.open =
-                  [&market_betting, record_half](const Label& id) {
-                    client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
-                  },
-              .close =
-                  [&market_betting, record_half](const Label& id) {
-                    client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
-                  },
-              // The result calendar is not on the Lobby yet; its button reads the id only.
-              .chart = [](const Label& id) { client::GetMarketId::CalendarIdd(id, nullptr); }});
+      lists, {.open = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketOpen(id, market_betting, record_half);
+              },
+              .close = [&market_betting, record_half](const Label& id) {
+                client::GetMarketId::OpenMaketClose(id, market_betting, record_half);
+              },
+              .chart = [calendar = side_lists.calendar](const Label& id) {
+                client::GetMarketId::CalendarIdd(
+                    id, [calendar](int market) { calendar->getCalendarId(market); });
+              }});
   client::BindGameMenuRows(
       menu, [getumber](const Label& code) { client::GetMarketId::PannanIdd(code, getumber); });
   screen.Attach<client::MarketGet>(context, lists);
@@ -105,7 +111,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   // Every panel the back key closes, at the place its feature gives it.
   client::PanelSlots slots;
   for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), main_game.slots, ghara.slots}) {
+       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), side_lists.slots,
+        main_game.slots, payments.slots}) {
     slots.insert(slots.end(), feature.begin(), feature.end());
   }
   auto& popups =
@@ -119,8 +126,13 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   side_motion.animationDuration = 0.25f;
   Panel* side = frame.SidePanel;
   frame.OpenSidePanel->clicked().Add([side] { side->SetOffset({0, 0}); });
-  Panel* charts = lists.ChartListPanel;
-  open_charts.clicked().Add([&popups, charts] { popups.ModelOpenSilder(*charts); });
+  for (std::size_t k = 0; k < side_menu.size(); ++k) {
+    side_entries[k]->clicked().Add([&popups, target = side_menu[k]] {
+      popups.ModelOpenSilder(*target.panel);
+      if (target.opened)
+        target.opened();
+    });
+  }
 
   screen.Attach<client::LoadingAnimation>(context, loading.loadingImage, loading.ActivePanel);
   screen.Attach<client::Scroller>();

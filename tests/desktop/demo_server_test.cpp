@@ -58,7 +58,8 @@ TEST_F(DemoServerTest, ReadsTheAddressAndStopsTheServer) {
   EXPECT_EQ(::kill(pid, 0), -1) << "the server is still running";
 }
 
-// A given password goes to the server as --demo-password, and the demo user it announces
+// A given password file goes to the server as --demo-password-file (the password itself
+// never appears among the arguments), and the demo user it announces
 // on its next line is read; a next line of another kind names no user.
 TEST_F(DemoServerTest, PassesThePasswordAndReadsTheDemoUser) {
   const fs::path args_file = dir_ / "args";
@@ -66,14 +67,16 @@ TEST_F(DemoServerTest, PassesThePasswordAndReadsTheDemoUser) {
       Options(Script("echo \"$@\" > " + args_file.string() +
                      "\necho 'listening on http://127.0.0.1:40123/api/'\n"
                      "echo 'demo user 9876543210 password 0123abcd'\nsleep 5"));
-  options.demo_password = "0123abcd";
+  options.demo_password_file = dir_ / "demo_password";
   auto started = DemoServer::Start(options);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started))
       << std::get<std::string>(started);
   EXPECT_EQ(std::get<std::unique_ptr<DemoServer>>(started)->demo_mobile(), "9876543210");
   std::string args;
   std::getline(std::ifstream(args_file), args);
-  EXPECT_TRUE(args.ends_with(" --listen 127.0.0.1:0 --demo-password 0123abcd")) << args;
+  EXPECT_TRUE(args.ends_with(" --listen 127.0.0.1:0 --demo-password-file " +
+                             (dir_ / "demo_password").string()))
+      << args;
 
   struct Case {
     const char* line;

@@ -4,6 +4,8 @@
 
 #include "platform/device/headless_push_messaging.h"
 #include "platform/runtime/date_time.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/screen.h"
 #include "tests/support/scripted_http_client.h"
 #include "tests/support/temp_dir.h"
 
@@ -69,6 +71,30 @@ TEST_F(DriverTest, RefusesBadCommandsWithAReason) {
        R"({"ok":false,"error":"no renderer in this program"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(driver_->Handle(c.command), c.answer) << c.name;
+}
+
+// A number beyond what its field can hold is refused, never converted.
+TEST_F(DriverTest, RefusesNumbersOutOfTheirRange) {
+  driver_->app().host().current()->Add<platform::ui::Dropdown>("Pick").SetOptions({"a", "b"});
+  struct Case {
+    const char* command;
+    const char* answer;
+  } cases[] = {
+      {R"({"cmd":"select","path":"Pick","index":3e9})",
+       R"({"ok":false,"error":"\"index\" must be a 32-bit integer"})"},
+      {R"({"cmd":"select","path":"Pick","index":-2147483649})",
+       R"({"ok":false,"error":"\"index\" must be a 32-bit integer"})"},
+      {R"({"cmd":"log","since":1e20})", R"({"ok":false,"error":"\"since\" is out of range"})"},
+      {R"({"cmd":"prefs-set","key":"k","type":"float","value":1e39})",
+       R"({"ok":false,"error":"\"value\" is out of the float range"})"},
+      {R"({"cmd":"advance","seconds":1e20})",
+       R"({"ok":false,"error":"\"seconds\" must be at most 86400"})"},
+      {R"({"cmd":"settle","timeout":1e300})",
+       R"({"ok":false,"error":"\"timeout\" must be at most 86400"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(driver_->Handle(c.command), c.answer) << c.command;
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"select","path":"Pick","index":1})"), R"({"ok":true})");
+  EXPECT_EQ(driver_->Handle(R"({"cmd":"prefs"})"), R"({"ok":true,"prefs":{}})");
 }
 
 // Virtual time moves the wall clock and the frame time by exactly what was asked.

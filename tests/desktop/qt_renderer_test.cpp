@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "desktop/picture_view.h"
+#include "desktop/text_label.h"
 #include "desktop/theme.h"
 #include "platform/device/image_codec.h"
 #include "platform/ui/button.h"
@@ -144,6 +145,40 @@ TEST_F(QtRendererTest, RemovedRowsLoseTheirWidgets) {
   EXPECT_TRUE(stale.isNull());
 }
 
+// A list rebuilt from the same template keeps its row widgets: they show the new rows'
+// texts and pass a tap to the new row, while a row of another shape gets widgets of its own.
+TEST_F(QtRendererTest, RebuiltRowsKeepTheirWidgetsBoundToTheNewRows) {
+  auto add_row = [this](const std::string& caption) {
+    Node* row = list_->AddRow();
+    row->FindAs<Button>("DeleteRow")->Add<Label>("Caption", caption);
+    return row;
+  };
+  add_row("first");
+  add_row("second");
+  Render();
+  QWidget* old_button = renderer_.WidgetFor(*list_->Row(1)->Find("DeleteRow"));
+
+  list_->RemoveAllRows();
+  add_row("third");
+  Node* fresh = add_row("fourth");
+  list_->AddRow();  // no caption: another shape
+  Render();
+  auto* button = fresh->FindAs<Button>("DeleteRow");
+  ASSERT_EQ(renderer_.WidgetFor(*button), old_button);
+  EXPECT_EQ(WidgetOf<QLabel>(*button->Find("Caption"))->text(), "fourth");
+  int taps = 0;
+  button->clicked().Add([&taps] { ++taps; });
+  QTest::mouseClick(old_button, Qt::LeftButton);
+  EXPECT_EQ(taps, 1);
+
+  QWidget* other = renderer_.WidgetFor(*list_->Row(2));
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->isVisible());
+  EXPECT_NE(other, renderer_.WidgetFor(*list_->Row(0)));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WidgetOf<QWidget>(*list_)->findChildren<QLabel*>().size(), 2u);
+}
+
 // Masking, the character limit and the focus request follow the model.
 TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   auto* edit = WidgetOf<QLineEdit>(*field_);
@@ -156,6 +191,13 @@ TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   Render();
   EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(viewport_.focusWidget(), edit);
+
+  // A field that takes another kind of content filters by the new kind (a kept row's
+  // field may show a node of another kind).
+  field_->SetContentType(ContentType::kDecimalNumber);
+  Render();
+  QTest::keyClicks(edit, "1.5");
+  EXPECT_EQ(field_->text(), "1.5");
 }
 
 // An offset moves a node from where the layout puts it (slides, the marquee).
@@ -165,6 +207,72 @@ TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
   label_->SetOffset(Vec2{-60, 0});
   Render();
   EXPECT_EQ(widget->pos(), placed + QPoint(-60, 0));
+}
+
+// A long list draws only the rows in view, and after a scroll the rows then in view.
+TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  };
+  Node* first = scroll_->Child(0);
+  Node* last = scroll_->Child(scroll_->ChildCount() - 1);
+  PaintCounter first_paints, last_paints;
+  renderer_.WidgetFor(*first)->installEventFilter(&first_paints);
+  renderer_.WidgetFor(*last)->installEventFilter(&last_paints);
+  ASSERT_GT(WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar()->maximum(), 0);
+  renderer_.Grab();
+  EXPECT_GT(first_paints.paints, 0);
+  EXPECT_EQ(last_paints.paints, 0);
+
+  scroll_->SetPosition(Vec2{0, 0});  // the bottom
+  Render();
+  first_paints.paints = 0;
+  renderer_.Grab();
+  EXPECT_EQ(first_paints.paints, 0);
+  EXPECT_GT(last_paints.paints, 0);
+}
+
+// A label measures its text anew after the text or its style changes; text with no place
+// to break is laid out on one line.
+TEST(TextLabelTest, MeasuresAnewAfterAChangeAndWrapsOnlyWhereTextCanBreak) {
+  TextLabel label(nullptr);
+  label.SetContent("Open", Qt::PlainText, true);
+  const int one_line = label.heightForWidth(120);
+  label.SetContent("Market is open until ten in the evening", Qt::PlainText, true);
+  EXPECT_TRUE(label.wordWrap());
+  const int wrapped = label.heightForWidth(120);
+  EXPECT_GT(wrapped, one_line);
+  label.setStyleSheet("font-size: 40px;");
+  label.ensurePolished();
+  EXPECT_GT(label.heightForWidth(120), wrapped);
+
+  label.SetContent("00:12:59", Qt::PlainText, true);
+  EXPECT_FALSE(label.wordWrap());
+}
+
+// However a label keeps what it measured, it reports at every width the height Qt's own
+// label of the same text and style has, padding and border included.
+TEST(TextLabelTest, HeightsMatchQtsLabelAtEveryWidth) {
+  const QString sheet = "padding: 6px 12px; border: 2px solid red; font-size: 19px;";
+  for (const QString text : {"Market is open", "10:12 AM - 11:00 AM", "Kalyan Morning Special"}) {
+    QLabel reference;
+    reference.setWordWrap(true);
+    reference.setText(text);
+    reference.setStyleSheet(sheet);
+    reference.ensurePolished();
+    TextLabel label(nullptr);
+    label.setStyleSheet(sheet);
+    label.ensurePolished();
+    label.SetContent(text, Qt::PlainText, true);
+    for (int width = 400; width >= 20; width -= 3) {
+      ASSERT_EQ(label.heightForWidth(width), reference.heightForWidth(width))
+          << text.toStdString() << " at " << width;
+    }
+  }
 }
 
 // Downloaded pictures decode only under the pixel cap.

@@ -6,14 +6,27 @@
 namespace server {
 namespace {
 
+// An approved withdrawal may name the tax the operator keeps (`--tax`); the user is paid
+// the rest.
 AdminHandler Decide(RequestKind kind, Decision decision) {
-  return [kind, decision](AdminContext& ctx, const AdminArgs& args) -> Result<std::string> {
-    if (Status s = args.OnlyThese({"id"}); !s.ok()) return s.error();
+  const bool takes_tax = kind == RequestKind::kWithdrawal && decision == Decision::kApprove;
+  return [kind, decision, takes_tax](AdminContext& ctx,
+                                     const AdminArgs& args) -> Result<std::string> {
+    std::vector<std::string_view> known = {"id"};
+    if (takes_tax) known.push_back("tax");
+    if (Status s = args.OnlyThese(known); !s.ok()) return s.error();
     Result<int64_t> id = args.Integer("id", 1, INT64_C(999'999'999'999));
     if (!id.ok()) return id.error();
+    Paise tax = 0;
+    if (takes_tax && args.Has("tax")) {
+      Result<Paise> given = args.Money("tax");
+      if (!given.ok()) return given.error();
+      tax = *given;
+    }
     Transaction tx(ctx.db);
     if (!tx.ok()) return tx.error();
-    Result<std::string> done = DecideRequest(ctx.db, kind, *id, decision, ctx.clock.NowUnixSeconds());
+    Result<std::string> done =
+        DecideRequest(ctx.db, kind, *id, decision, ctx.clock.NowUnixSeconds(), tax);
     if (!done.ok()) return done.error();
     if (Status s = tx.Commit(); !s.ok()) return s.error();
     return done;
@@ -54,7 +67,7 @@ AdminHandler ListPending(RequestKind kind) {
 void RegisterPaymentCommands(AdminCommands& commands) {
   commands.Register("approve-deposit", "--id N", Decide(RequestKind::kDeposit, Decision::kApprove));
   commands.Register("reject-deposit", "--id N", Decide(RequestKind::kDeposit, Decision::kReject));
-  commands.Register("approve-withdrawal", "--id N",
+  commands.Register("approve-withdrawal", "--id N [--tax A]",
                     Decide(RequestKind::kWithdrawal, Decision::kApprove));
   commands.Register("reject-withdrawal", "--id N",
                     Decide(RequestKind::kWithdrawal, Decision::kReject));

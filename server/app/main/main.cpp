@@ -7,9 +7,11 @@
 
 #include "platform/log/log.h"
 #include "platform/log/stderr_sink.h"
+#include "server/app/owner_only_files.h"
 #include "server/app/programs.h"
 
 int main(int argc, char** argv) {
+  server::RestrictNewFilesToOwner();
   platform::Log::Instance().AddSink(std::make_shared<platform::StderrSink>());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || (args[0] != "serve" && args[0] != "admin")) {

@@ -90,6 +90,12 @@ void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
 
 }  // namespace
 
+Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
+  Button& button = Styled(menu.Add<Button>(std::move(name)), "side-menu-entry");
+  button.Add<Label>(button.name() + "Caption", std::move(caption));
+  return button;
+}
+
 LobbyFrameWidgets BuildLobbyFrame(Node& root) {
   root.SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "lobby-screen"});
   LobbyFrameWidgets w;

@@ -5,6 +5,8 @@
 // `SildUserName`, `ErrorPanel` ...).
 #pragma once
 
+#include <string>
+
 #include "client/foundation/message_banner_layout.h"
 #include "client/foundation/panel_slots.h"
 #include "platform/ui/button.h"
@@ -59,5 +61,10 @@ inline constexpr char kRefreshPicture[] = "refresh";
 // Builds the frame under `root`. Opening and closing the side panel is bound here (pure
 // navigation); the wallet, chat and refresh operations are left to their controllers.
 LobbyFrameWidgets BuildLobbyFrame(platform::ui::Node& root);
+
+// Appends an entry to the side menu: a button named `name` with its caption.
+platform::ui::Button& AddSideMenuEntry(platform::ui::Panel& menu,
+                                       std::string name,
+                                       std::string caption);
 
 }  // namespace client

@@ -35,7 +35,7 @@ std::vector<Endpoint> BuildTable() {
       {kLiveWalletData, kPost, {"verToken"}, "verToken", A},
       {kLiveWallet, kPost, {"verToken"}, "verToken", A},
       {kMarket, kPost, {}, "", A, {}, "market : "},
-      {kCalendar, kPost, {"verToken", "calendar"}, "verToken", C},
+      {kCalendar, kPost, {"verToken", "calendar"}, "verToken", C, {}, "Raw Response: "},
       {kGetPanna, kPost, {"Token"}, "Token", A},
       {kGetRules, kPost, {"Token"}, "Token", C},
       {kBetPlace, kPost,
@@ -53,11 +53,12 @@ std::vector<Endpoint> BuildTable() {
       {kWithdrawRequest, kPost, {"verToken", "WithAMount", "type"}, "verToken", A},
       {kWithdrawHistory, kPost, {"verToken", "page"}, "verToken", A},
       {kTransferRequest, kPost, {"verToken", "amount"}, "verToken", A},
-      {kUnclearHistory, kPost, {"verToken", "market"}, "verToken", A},
+      // Its body is logged as it comes, without a prefix.
+      {kUnclearHistory, kPost, {"verToken", "market"}, "verToken", A, {}, ""},
       {kMyBirds, kPost, {"verToken", "mysqlQuery", "page"}, "verToken", A},
       {kGetMail, kPost, {"token"}, "token", C},
-      {kDeleteMail, kPost, {"token"}, "token", C},
-      {kImageSlider, kPost, {"Token"}, "Token", A},
+      {kDeleteMail, kPost, {"token"}, "token", C, {}, "Server Response: "},
+      {kImageSlider, kPost, {"Token"}, "Token", A, {}, ""},
   };
 }
 

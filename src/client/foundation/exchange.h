@@ -8,8 +8,10 @@
 //   if (!answer.ok()) co_return;  // failures are already in the log
 //
 // `Exchange<T>` answers element 0 of a bare-array reply; `Exchange<std::vector<T>>` the
-// whole array. Build the values before the co_await: g++ 12 cannot compile a braced list
-// of values inside a co_await expression.
+// whole array; `Exchange<ObjectReply<T>>` a reply that is one object, decoded directly; and
+// `Exchange<RawBody>` only judges and logs, leaving the body to a feature that encloses it
+// under a key of its own first. Build the values before the co_await: g++ 12 cannot
+// compile a braced list of values inside a co_await expression.
 //
 // Threads: UI thread only, inside a Task.
 #pragma once
@@ -60,13 +62,22 @@ enum class ExchangeEnd {
 template <typename Reply>
 struct Exchanged {
   ExchangeEnd end = ExchangeEnd::kNoReply;
-  std::string body;  // the body as received, for a feature that keeps it
+  std::string body;   // the body as received, for a feature that keeps it
+  std::string error;  // why the transfer failed, for a feature that logs it; else empty
   Reply reply{};     // the decoded answer; the default unless `end` is kReply
 
   bool ok() const { return end == ExchangeEnd::kReply; }
   // Whether the success test passed, so the body was looked at (decoded or not).
   bool handled() const { return end == ExchangeEnd::kReply || end == ExchangeEnd::kNoReply; }
 };
+
+// A reply that is one JSON object rather than an array of them.
+template <typename T>
+struct ObjectReply {
+  T value{};
+};
+// A reply whose body the feature reads itself; the exchange only judges and logs it.
+struct RawBody {};
 
 namespace internal {
 
@@ -106,6 +117,23 @@ struct ReplyDecoding<std::vector<T>> {
   }
 };
 
+template <typename T>
+struct ReplyDecoding<ObjectReply<T>> {
+  static std::optional<ObjectReply<T>> From(std::string_view body) {
+    auto decoded = platform::json::Decode<T>(body);
+    if (!decoded) {
+      LogUndecodable(decoded.error());
+      return std::nullopt;
+    }
+    return ObjectReply<T>{std::move(decoded.value())};
+  }
+};
+
+template <>
+struct ReplyDecoding<RawBody> {
+  static std::optional<RawBody> From(std::string_view) { return RawBody{}; }
+};
+
 }  // namespace internal
 
 // The awaitable of one exchange; made by ServerApi::Exchange.
@@ -126,6 +154,7 @@ class ExchangeAwaiter {
     platform::HttpResult result = send_.await_resume();
     out.end = internal::Conclude(row_, result, request_secrets_);
     out.body = std::move(result.body);
+    out.error = std::move(result.error);
     if (out.end != ExchangeEnd::kNoReply)
       return out;
     if (std::optional<Reply> reply = internal::ReplyDecoding<Reply>::From(out.body)) {

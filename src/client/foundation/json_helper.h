@@ -1,6 +1,6 @@
-// The two reply envelopes. Most endpoints answer a bare JSON array; records are decoded
-// from objects, so `JsonHelper` encloses the body as {"Items":<body>} first. `JsonHelper1`
-// reads and writes the same {"Items":[...]} shape directly, without the enclosing step.
+// The two reply envelopes. Most endpoints answer a bare JSON array, which `JsonHelper`
+// reads as exactly one array. `JsonHelper1` reads and writes the
+// {"Items":[...]} envelope directly.
 //
 //   std::vector<walletdataApi> replies = JsonHelper::FromJson<walletdataApi>(body);
 //   std::string slip = JsonHelper1::ToJson(lines, /*prettyPrint=*/false);
@@ -14,6 +14,7 @@
 #include "platform/json/decode.h"
 #include "platform/json/encode.h"
 #include "platform/log/log.h"
+#include "platform/net/http_client.h"
 
 namespace client {
 
@@ -30,32 +31,27 @@ std::span<const platform::json::FieldBinding> JsonFields(const ItemsWrapper<T>*)
 }
 
 namespace internal {
-// Decodes a wrapper object and returns its items; a text that does not decode gives none,
-// and the reason goes to the log.
-template <typename T>
-std::vector<T> ItemsOf(std::string_view wrapped) {
-  auto decoded = platform::json::Decode<ItemsWrapper<T>>(wrapped);
+// Decodes `text` as `Shape`; a text that does not decode gives an empty `Shape`, and the
+// reason goes to the log. A std::string is parsed in place when it has the parser's
+// padding spare (as reply bodies do); a string_view is copied first.
+template <typename Shape, typename Text>
+Shape DecodedOrEmpty(const Text& text) {
+  auto decoded = platform::json::Decode<Shape>(text);
   if (!decoded) {
     platform::LogError("Reply could not be decoded: " + decoded.error());
     return {};
   }
-  return std::move(decoded.value().Items);
+  return std::move(decoded).value();
 }
 }  // namespace internal
 
 struct JsonHelper {
-  static std::string WrapArray(std::string_view body) {
-    std::string wrapped;
-    wrapped.reserve(body.size() + 10);
-    wrapped.append("{\"Items\":").append(body).append("}");
-    return wrapped;
-  }
-
   // The records of a bare-array reply. "[]", a single object, or a body that is not JSON all
-  // give an empty list.
-  template <typename T>
-  static std::vector<T> FromJson(std::string_view body) {
-    return internal::ItemsOf<T>(WrapArray(body));
+  // give an empty list. The body is read as one array, not pasted into the wrapper: text
+  // after the array (such as a second "Items" key) would otherwise be read as well.
+  template <typename T, typename Text>
+  static std::vector<T> FromJson(const Text& body) {
+    return internal::DecodedOrEmpty<std::vector<T>>(body);
   }
 };
 
@@ -70,7 +66,7 @@ struct JsonHelper1 {
   // Reads exactly what `ToJson` writes; a bare array yields no items.
   template <typename T>
   static std::vector<T> FromJson(std::string_view text) {
-    return internal::ItemsOf<T>(text);
+    return internal::DecodedOrEmpty<ItemsWrapper<T>>(text).Items;
   }
 };
 

@@ -32,9 +32,22 @@ inline constexpr std::size_t kRangeConfirm = 7;
 inline constexpr std::size_t kGharaPanel = 8;
 inline constexpr std::size_t kRangePanel = 9;
 inline constexpr std::size_t kGameMenu = 10;
-inline constexpr std::size_t kChartList = 11;
+// Places 11 to 22 are the panels the side menu opens, each below the list it opens from.
+inline constexpr std::size_t kResultChart = 11;
+inline constexpr std::size_t kChartList = 12;
+inline constexpr std::size_t kGameRules = 13;
+inline constexpr std::size_t kMailOpen = 14;
+inline constexpr std::size_t kInbox = 15;
+inline constexpr std::size_t kBetFilter = 16;
+inline constexpr std::size_t kBetHistory = 17;
+// The payment panels; the unclear wallet's popup above the panel it opens from.
+inline constexpr std::size_t kUnclearHistoryPopup = 18;
+inline constexpr std::size_t kDeposit = 19;
+inline constexpr std::size_t kDepositHistory = 20;
+inline constexpr std::size_t kWithdrawal = 21;
+inline constexpr std::size_t kUnclearWallet = 22;
 // After the panels its entries open, as it stays open (slid aside) behind them.
-inline constexpr std::size_t kSidePanel = 12;
+inline constexpr std::size_t kSidePanel = 23;
 inline constexpr std::size_t kHome = 24;
 inline constexpr std::size_t kCount = 25;
 

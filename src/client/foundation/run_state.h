@@ -11,6 +11,7 @@
 #include "platform/runtime/weak_handle.h"
 
 namespace platform {
+class Clipboard;
 class NotificationPermission;
 class PushMessaging;
 class UrlOpener;
@@ -47,6 +48,9 @@ struct RunState {
 
   // Opens the chat link in another app; set by the program. Null: the chat button only logs.
   platform::UrlOpener* url_opener = nullptr;
+  // The device clipboard, where the deposit screen copies the UPI id; set by the program.
+  // Null: the copy button only changes its caption.
+  platform::Clipboard* clipboard = nullptr;
   // The push-messaging client and the notification permission query; set by the program.
   // Null: push counts as not configured and the permission check does nothing.
   platform::PushMessaging* push_messaging = nullptr;

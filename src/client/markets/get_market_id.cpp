@@ -2,6 +2,7 @@
 
 #include "client/foundation/whole_number.h"
 #include "client/markets/market_betting.h"
+#include "platform/log/log.h"
 
 namespace client {
 
@@ -34,6 +35,20 @@ void GetMarketId::CalendarIdd(const platform::ui::Label& texts,
   const std::optional<int> id = ReadId(texts);
   if (id && getCalendarId)
     getCalendarId(*id);
+}
+
+void GetMarketId::marketHistroy(const platform::ui::Label& texts,
+                                const std::function<void(int)>& GetMarketId) {
+  const std::optional<int> id = ReadId(texts);
+  if (id && GetMarketId)
+    GetMarketId(*id);
+}
+
+void GetMarketId::getmailId(const platform::ui::Label& texts,
+                            const std::function<void(int)>& OpneMail) {
+  platform::LogInfo(texts.text());
+  if (const std::optional<int> id = ReadId(texts))
+    OpneMail(*id);
 }
 
 void GetMarketId::PannanIdd(const platform::ui::Label& Texts,

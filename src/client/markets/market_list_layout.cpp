@@ -90,6 +90,7 @@ std::unique_ptr<Node> BuildChartRow(const MarketRowHandlers& handlers) {
 MarketListWidgets BuildMarketListPanels(Node& parent) {
   MarketListWidgets w;
   w.MarketListPanel = &Styled(parent.Add<Panel>("MarketListPanel"), "home-panel");
+  w.SliderPlace = &Styled(w.MarketListPanel->Add<Panel>("SliderPlace"), "slider-place");
   AddStyledLabel(*w.MarketListPanel, "MarketListTitle", "panel-title").SetText("Markets");
   w.MarketContainer = &AddList(*w.MarketListPanel, "MarketGet.MarketContainer");
 

@@ -35,6 +35,7 @@ struct MarketListWidgets {
   }
 
   platform::ui::Panel* MarketListPanel = nullptr;  // the home panel
+  platform::ui::Panel* SliderPlace = nullptr;      // above the list: the Lobby's slider goes here
   platform::ui::ListContainer* MarketContainer = nullptr;
   platform::ui::Panel* ChartListPanel = nullptr;
   platform::ui::ListContainer* ChartContainer = nullptr;

@@ -378,6 +378,7 @@ void ReadArray(const Element& value, const KeyPath& path, const ArraySink& sink)
 }
 
 std::string DecodeText(std::string_view text,
+                       std::size_t readable,
                        TopLevel expected,
                        void* target,
                        ReadTop read,
@@ -385,15 +386,19 @@ std::string DecodeText(std::string_view text,
   // One parser and one padded copy buffer per thread keep their memory between replies.
   thread_local simdjson::dom::parser parser;
   thread_local std::vector<char> buffer;
-  if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) {
-    buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
-  }
-  if (!text.empty()) {
-    std::memcpy(buffer.data(), text.data(), text.size());
+  const char* input = text.data();
+  if (text.empty() || readable < text.size() + simdjson::SIMDJSON_PADDING) {
+    if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) {
+      buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    }
+    if (!text.empty()) {
+      std::memcpy(buffer.data(), text.data(), text.size());
+    }
+    input = buffer.data();
   }
 
   simdjson::dom::element top;
-  simdjson::error_code error = parser.parse(buffer.data(), text.size(), false).get(top);
+  simdjson::error_code error = parser.parse(input, text.size(), false).get(top);
   if (error != simdjson::SUCCESS) {
     return std::string("not JSON: ") + simdjson::error_message(error);
   }

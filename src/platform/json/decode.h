@@ -18,11 +18,15 @@
 //   an array item that cannot be read keeps its place with the default value.
 // - The text itself must be JSON, with an object at the top for a record and an array for a
 //   vector; otherwise the result is an error.
+// A std::string whose capacity leaves the parser's padding past its end (as an HTTP reply's
+// body does) is parsed where it is; any other text is first copied into a padded buffer.
 // Threads: any thread; each thread reuses its own parser.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/json/decoded.h"
@@ -35,8 +39,11 @@ enum class TopLevel { kObject, kArray };
 using ReadTop = void (*)(void* target, const Element& value, const KeyPath& path);
 
 // Parses `text` and, when its top level has the expected kind, reads it through `read`.
-// Returns the error text, empty on success.
+// `readable` is how many bytes from the start of `text` may be read; the parser reads
+// the text in place when that leaves it its padding. Returns the error text, empty on
+// success.
 std::string DecodeText(std::string_view text,
+                       std::size_t readable,
                        TopLevel expected,
                        void* target,
                        ReadTop read,
@@ -45,11 +52,13 @@ std::string DecodeText(std::string_view text,
 }  // namespace internal
 
 template <typename T>
-requires JsonRecord<T> || internal::IsVector<T>::value Decoded<T> Decode(std::string_view text) {
+requires JsonRecord<T> || internal::IsVector<T>::value Decoded<T> DecodeReadable(
+    std::string_view text, std::size_t readable) {
   T value{};
   std::vector<std::string> warnings;
   std::string error = internal::DecodeText(
-      text, JsonRecord<T> ? internal::TopLevel::kObject : internal::TopLevel::kArray, &value,
+      text, readable, JsonRecord<T> ? internal::TopLevel::kObject : internal::TopLevel::kArray,
+      &value,
       [](void* target, const Element& top, const KeyPath& path) {
         ReadInto(top, path, *static_cast<T*>(target));
       },
@@ -58,6 +67,18 @@ requires JsonRecord<T> || internal::IsVector<T>::value Decoded<T> Decode(std::st
     return Decoded<T>::Failure(std::move(error));
   }
   return Decoded<T>(std::move(value), std::move(warnings));
+}
+
+template <typename T>
+requires JsonRecord<T> || internal::IsVector<T>::value Decoded<T> Decode(std::string_view text) {
+  return DecodeReadable<T>(text, text.size());
+}
+
+// A string's spare capacity is readable memory, so a padded one needs no copy.
+template <typename T, typename Text>
+requires(JsonRecord<T> || internal::IsVector<T>::value) &&
+    std::same_as<Text, std::string> Decoded<T> Decode(const Text& text) {
+  return DecodeReadable<T>(text, text.capacity());
 }
 
 }  // namespace platform::json

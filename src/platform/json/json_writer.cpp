@@ -33,6 +33,10 @@ void AppendShortest(std::string& out, Number value) {
     out += "null";
     return;
   }
+  if (value == 0) {
+    out += '0';  // "-0" would read back as the integer 0, not as a float
+    return;
+  }
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
   assert(error == std::errc());

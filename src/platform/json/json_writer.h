@@ -1,7 +1,8 @@
 // Streams JSON text: objects, arrays, keys and values, compact or indented. Strings are
 // escaped (quotes, backslash, control characters); UTF-8 passes through, and a byte that does
 // not begin well-formed UTF-8 is written as U+FFFD so the output is always valid JSON. Floats
-// are written as the shortest text that reads back to the same value, integers as integers.
+// are written as the shortest text that reads back to the same value (minus zero as 0),
+// integers as integers.
 //
 //   JsonWriter writer;
 //   writer.BeginObject().Key("status").Int(1).Key("message").String("ok").EndObject();

@@ -55,11 +55,13 @@ void CurlHttpClient::Cancel(RequestId id) {
 }
 
 void CurlHttpClient::DeliverCompletions() {
+  std::unique_lock lock(mutex_);
+  // Most frames have nothing to deliver; an empty queue costs no allocation then.
+  if (completed_.empty())
+    return;
   std::deque<Completion> ready;
-  {
-    std::lock_guard lock(mutex_);
-    ready.swap(completed_);
-  }
+  ready.swap(completed_);
+  lock.unlock();
   for (Completion& completion : ready) {
     // Looked up one by one: an earlier callback may have cancelled a later transfer.
     auto found = callbacks_.find(completion.id);

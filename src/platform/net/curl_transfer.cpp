@@ -1,5 +1,7 @@
 #include "platform/net/curl_transfer.h"
 
+#include <algorithm>
+
 #include "platform/net/form_encoding.h"
 
 namespace platform {
@@ -53,7 +55,10 @@ size_t CurlTransfer::OnData(char* data, size_t size, size_t count, void* self) {
     transfer->over_cap_ = true;
     return 0;  // anything but `bytes` makes curl abort the transfer
   }
-  transfer->reply_.append(data, bytes);
+  std::string& reply = transfer->reply_;
+  const std::size_t needed = reply.size() + bytes + kReplyPadding;
+  if (reply.capacity() < needed) reply.reserve(std::max(needed, 2 * reply.capacity()));
+  reply.append(data, bytes);
   return bytes;
 }
 

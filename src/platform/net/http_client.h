@@ -8,6 +8,7 @@
 // Threads: every member is called on the UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,8 +38,13 @@ struct HttpResult {
   bool transfer_ok = false;
   std::string error;   // why the transfer failed; empty when transfer_ok
   long status = 0;     // HTTP status of the answer, 0 when none arrived
-  std::string body;    // reply bytes (text or image)
+  // Reply bytes (text or image). A reply read from the network keeps at least
+  // kReplyPadding spare bytes of capacity past its end, which lets a JSON parser that
+  // reads ahead (simdjson) parse it where it is instead of copying it first.
+  std::string body;
 };
+
+inline constexpr std::size_t kReplyPadding = 64;
 
 using RequestId = std::uint64_t;
 using HttpCallback = std::function<void(HttpResult)>;

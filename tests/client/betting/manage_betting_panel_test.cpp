@@ -183,8 +183,9 @@ TEST_F(ManageBettingPanelTest, ScrollingLocksAmountFieldsUntilTheLastMovementSet
   EXPECT_TRUE(locked());
   Advance(0.04, 0.02);
   EXPECT_FALSE(locked());
-  EXPECT_TRUE(std::all_of(AmountFields().begin(), AmountFields().end(),
-                          [](auto* field) { return field->interactive(); }));
+  const auto fields = AmountFields();
+  EXPECT_TRUE(
+      std::all_of(fields.begin(), fields.end(), [](auto* field) { return field->interactive(); }));
 }
 
 // The typical bet: the fields go in the documented order with the entered market-half.
@@ -246,7 +247,8 @@ TEST_F(ManageBettingPanelTest, FailedTransferFreesTheSubmitButton) {
   Betting().getumber(3);
   Stake("127", "10");
   Tap("Submit");
-  http.AnswerOldest(test_support::ScriptedHttpClient::Failure("connection refused"));
+  http.AnswerOldestTo("betplace.php",
+                      test_support::ScriptedHttpClient::Failure("connection refused"));
   loop.Tick(0);
   EXPECT_TRUE(At<platform::ui::Button>("Submit").interactive());
   EXPECT_EQ(Banner(), "");
@@ -269,9 +271,10 @@ TEST_F(ManageBettingPanelTest, AcceptedBetResetsTheSlip) {
   EXPECT_EQ(Banner(), "Bet placed successfully");
   EXPECT_EQ(TextAt("HomeMainWallet"), "960.5");
   EXPECT_EQ(state.betting.AddMarketbett, std::vector<int>{31});
-  EXPECT_EQ(AmountFields().size(), 120u);
-  EXPECT_TRUE(std::all_of(AmountFields().begin(), AmountFields().end(),
-                          [](auto* field) { return field->text().empty(); }));
+  const auto fields = AmountFields();
+  EXPECT_EQ(fields.size(), 120u);
+  EXPECT_TRUE(
+      std::all_of(fields.begin(), fields.end(), [](auto* field) { return field->text().empty(); }));
   EXPECT_EQ(At<platform::ui::Dropdown>("dropdown").value(), 0);
   Advance(3.1);
   EXPECT_EQ(Banner(), "");

@@ -115,7 +115,7 @@ TEST(ServerApiExchangeTest, EndsAndLogLinesFollowTheEndpointRow) {
        ScriptedHttpClient::Reply(200, R"({"vertoken" : "tok-object-abcdef","status":1})"),
        ExchangeEnd::kNoReply,
        {R"(info: Token validation response: {"vertoken" : "***","status":1})",
-        "warning: JSON key \"Items\": expected an array…",
+        "error: Reply could not be decoded: expected an array…",
         "error: Invalid response format or empty response"}},
       {"short one-time reference", endpoint::kRegister, {"9876543210", "", "password1"},
        ScriptedHttpClient::Reply(200, R"([{"status":1,"TokenOpt":"12","message":"12 sent"}])"),

@@ -7,11 +7,6 @@
 namespace client {
 namespace {
 
-// The enclosing step adds exactly {"Items": before the body and } after it.
-TEST(JsonHelperTest, WrapArrayEnclosesTheBodyVerbatim) {
-  EXPECT_EQ(JsonHelper::WrapArray("[1, 2]"), "{\"Items\":[1, 2]}");
-}
-
 struct EnvelopeCase {
   const char* name;
   const char* body;
@@ -26,6 +21,10 @@ TEST(JsonHelperTest, ArrayEnvelopeYieldsOnlyArrayElements) {
       {"not json", "<html>oops</html>", 0},
       {"empty body", "", 0},
       {"two records", R"([{"status":1},{"status":0}])", 2},
+      // More than one value: the wrapped text would repeat "Items", and the last one would win.
+      {"array then a second Items key",
+       R"([{"status":0,"message":"refused"}],"Items":[{"status":1,"message":"ok"}])", 0},
+      {"two arrays", R"([{"status":1}] [{"status":1}])", 0},
   };
   for (const EnvelopeCase& c : cases) {
     EXPECT_EQ(JsonHelper::FromJson<ResponseData>(c.body).size(), c.count) << c.name;

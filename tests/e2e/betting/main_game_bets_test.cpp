@@ -185,9 +185,10 @@ class MainGameBetsTest : public ::testing::Test {
   platform::RecordingHttpClient recorder_{curl_, "", sent_};
   platform::FrameLoop loop_{recorder_};
   platform::ManualClock clock_{*platform::ParseIso8601(kNow)};
-  platform::ui::ScreenHost screens_{loop_};
   RunState state_;
+  // The screens' controllers use the context while they are destroyed: it goes after them.
   std::unique_ptr<AppContext> context_;
+  platform::ui::ScreenHost screens_{loop_};
 };
 
 // The typical single-panna bet: two lines, 30 in all, fields in the documented order; the

@@ -72,9 +72,10 @@ class LobbyServerTest : public ::testing::Test {
   platform::CurlHttpClient http_;
   platform::FrameLoop loop_{http_};
   platform::ManualClock clock_{*platform::ParseIso8601(kMorning)};
-  platform::ui::ScreenHost screens_{loop_};
   RunState state_;
+  // The screens' controllers use the context while they are destroyed: it goes after them.
   std::unique_ptr<AppContext> context_;
+  platform::ui::ScreenHost screens_{loop_};
 };
 
 // Signed in, the Lobby shows the server's balances and markets; the open half of a market

@@ -229,6 +229,22 @@ TEST(JsonDecodeTest, RejectsTextThatIsNotADocumentOfTheShape) {
   }
 }
 
+// A string with the parser's padding spare is read in place, and only up to its end: what
+// its spare capacity still holds is no part of the text.
+TEST(JsonDecodeTest, ReadsAPaddedStringOnlyUpToItsEnd) {
+  std::string text;
+  text.reserve(200);
+  text = R"({"id":7,"marketname":"A"})";
+  text.resize(7);  // {"id":7 with the rest of the record left in the spare capacity
+  ASSERT_GE(text.capacity(), text.size() + 64);
+  EXPECT_THAT(Decode<Market>(text).error(), HasSubstr("not JSON"));
+
+  text = R"({"id":7})";
+  auto market = Decode<Market>(text);
+  ASSERT_TRUE(market.has_value()) << market.error();
+  EXPECT_EQ(market.value(), (Market{7, "", "", "", ""}));
+}
+
 // A member that reads as its default is reported in the log as a warning naming the key.
 TEST(JsonDecodeTest, LogsWarningForUnreadableMember) {
   auto sink = std::make_shared<platform::MemorySink>();

@@ -89,6 +89,7 @@ TEST(JsonEncodeTest, WritesShortestFloatText) {
       {0.1f, "0.1"},
       {1e-7f, "1e-7"},
       {-0.5f, "-0.5"},
+      {-0.0f, "0"},  // "-0" would read back as the integer 0
       {1e20f, "1e+20"},
       {16777216.0f, "16777216"},
       {3.4028235e38f, "3.4028235e+38"},
@@ -107,8 +108,8 @@ TEST(JsonEncodeTest, WritesShortestFloatText) {
     }
   }
   JsonWriter writer;
-  writer.BeginArray().Double(0.1).Double(1e-7).Int(-9007199254740993).EndArray();
-  EXPECT_EQ(writer.text(), "[0.1,1e-7,-9007199254740993]");
+  writer.BeginArray().Double(0.1).Double(1e-7).Double(-0.0).Int(-9007199254740993).EndArray();
+  EXPECT_EQ(writer.text(), "[0.1,1e-7,0,-9007199254740993]");
 }
 
 // Strings escape quotes, backslashes and control characters and pass UTF-8 through.

@@ -246,6 +246,8 @@ TEST(CurlHttpClientTest, GetSendsNoBodyAndReturnsBytes) {
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(result->transfer_ok);
   EXPECT_EQ(result->body, png);
+  // Room for a parser that reads ahead, so a JSON reply needs no copy to be parsed.
+  EXPECT_GE(result->body.capacity(), result->body.size() + kReplyPadding);
 
   const auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "server/core/database.h"
 #include "tests/server/app/spawned_server.h"
@@ -53,12 +54,15 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
                               "verToken=" + record.Text("vertoken") + "&page=1",
                               "application/x-www-form-urlencoded");
   ASSERT_TRUE(deposits);
-  EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 3);
+  EXPECT_EQ(testing::ReplyProbe(deposits->body).Object("pagination").Int("total_records"), 4);
   server.Kill();
 
-  // A later start keeps the world and takes the password it is given.
+  // A later start keeps the world and takes the password it is given, here from a file so
+  // that it stays out of the process list.
+  const std::string password_file = Db() + ".password";
+  std::ofstream(password_file) << "demo-pass-2\n";
   SpawnedServer again({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
-                       "--demo-password", "demo-pass-2", "--now", kTestNow});
+                       "--demo-password-file", password_file, "--now", kTestNow});
   ASSERT_EQ(again.first_lines().size(), 2u);
   EXPECT_EQ(again.first_lines()[1], "demo user 9876543210 password demo-pass-2\n");
   httplib::Client second("127.0.0.1", again.port());
@@ -110,6 +114,8 @@ TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
            {"serve", "--db", Db(), "--listen", "127.0.0.1:99999"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--now", "yesterday"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--tls-cert", "c.pem"},
+           {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo-password-file",
+            Db() + ".no-such-file"},
            {"admin", "--db", Db() + ".missing", "otps"},
            {"bogus"},
        }) {

@@ -71,6 +71,17 @@ void SpawnedServer::Kill() {
   out_ = nullptr;
 }
 
+int SpawnedServer::Terminate() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
+  if (out_ != nullptr) fclose(out_);
+  out_ = nullptr;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 CommandResult RunProgram(const std::vector<std::string>& args) {
   int out[2];
   int err[2];

@@ -25,6 +25,9 @@ class SpawnedServer {
   const std::vector<std::string>& first_lines() const { return first_lines_; }
 
   void Kill();
+  // Asks the server to stop (SIGTERM) and waits: the exit code, or -1 when a signal
+  // ended it instead.
+  int Terminate();
 
  private:
   pid_t pid_ = 0;

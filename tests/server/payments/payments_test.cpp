@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <simdjson.h>
+
 #include <sstream>
 
 #include "server/accounts/user_store.h"
@@ -165,6 +167,46 @@ TEST_F(PaymentsTest, WithdrawalHoldsAmountUntilDecided) {
   EXPECT_EQ(history.Text("Type"), "UPI");
   EXPECT_EQ(history.Int("passyafall"), 1);
   EXPECT_EQ(history.Number("paidamount"), 500);
+  ExpectLedgerAddsUp();
+}
+
+// A withdrawal's history row shows what the operator kept and paid only once approved:
+// a pending or rejected request has paid nothing, and a tax is never more than the amount.
+TEST_F(PaymentsTest, ApprovedWithdrawalShowsItsTaxAndThePaidRest) {
+  ASSERT_EQ(Admin({"credit", "--mobile", "9876543210", "--amount", "2000", "--wallet", "winnings"}), 0);
+  ASSERT_TRUE(server_.db().Run("UPDATE users SET upi_id = 'asha@okbank' WHERE id = ?", user_).ok());
+  for (const char* amount : {"600", "550", "500"}) {
+    ASSERT_EQ(Post("withrequest.php", {{"WithAMount", amount}, {"type", "1"}}).Int("status"), 1);
+  }
+  std::string out;
+  EXPECT_EQ(Admin({"approve-withdrawal", "--id", "1", "--tax", "600.5"}, &out), 2);
+  EXPECT_EQ(out, "error: the tax must be from 0 to the amount of 600\n");
+  EXPECT_EQ(Admin({"reject-withdrawal", "--id", "2", "--tax", "5"}, &out), 2);
+  EXPECT_EQ(out, "error: unknown argument --tax\n");
+  EXPECT_EQ(Admin({"approve-withdrawal", "--id", "1", "--tax", "60"}, &out), 0);
+  EXPECT_EQ(out, "withdrawal request 1 of 600 approved with a tax of 60\n");
+  EXPECT_EQ(Admin({"reject-withdrawal", "--id", "2"}), 0);
+
+  ReplyProbe page = Post("withdrawlhis.php", {{"page", "1"}});
+  simdjson::dom::parser parser;
+  simdjson::dom::array rows = parser.parse(page.Raw("Depositehistory")).get_array();
+  ASSERT_EQ(rows.size(), 3u);
+  struct Row {
+    double amount;
+    int state;
+    double tax;
+    double paid;
+  } expected[] = {{500, 0, 0, 0}, {550, 3, 0, 0}, {600, 1, 60, 540}};  // newest first
+  for (size_t i = 0; i < 3; ++i) {
+    simdjson::dom::element row = rows.at(i);
+    EXPECT_EQ(double(row["Amount"]), expected[i].amount) << i;
+    EXPECT_EQ(int64_t(row["passyafall"]), expected[i].state) << i;
+    EXPECT_EQ(double(row["tax"]), expected[i].tax) << i;
+    EXPECT_EQ(double(row["paidamount"]), expected[i].paid) << i;
+  }
+  EXPECT_EQ(page.Object("pagination").Int("total_records"), 3);
+  // The rejected amount came back; the tax changes no balance: 2000 - 600 - 500 held.
+  EXPECT_EQ(Wallet().winnings, Rupees(900));
   ExpectLedgerAddsUp();
 }
 

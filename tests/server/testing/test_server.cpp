@@ -35,7 +35,8 @@ std::string EncodeForm(const Fields& fields) {
 }
 
 TestServer::TestServer(const std::vector<Migration>& migrations,
-                       const Registration& registration, const std::string& now)
+                       const Registration& registration, const std::string& now,
+                       HttpOptions http)
     : folder_(FreshFolder()), clock_(*ServerClock::StartingAt(now)) {
   env_.mode = RunMode::kTest;
   env_.images_dir = folder_ / "images";
@@ -50,9 +51,8 @@ TestServer::TestServer(const std::vector<Migration>& migrations,
   if (!migrated.ok()) ADD_FAILURE() << migrated.error().message << ": " << migrated.error().detail;
   router_ = std::make_unique<Router>(*pool_, clock_);
   registration(*router_, env_);
-  HttpOptions options;
-  options.images_dir = env_.images_dir.string();
-  http_ = std::make_unique<HttpServer>(*router_, options);
+  http.images_dir = env_.images_dir.string();
+  http_ = std::make_unique<HttpServer>(*router_, std::move(http));
   Result<int> port = http_->Bind("127.0.0.1", 0);
   if (!port.ok()) ADD_FAILURE() << port.error().message;
   port_ = *port;

@@ -18,7 +18,7 @@
 
 #include "server/core/database.h"
 #include "server/core/database_pool.h"
-#include "server/core/http_server.h"
+#include "server/http/http_server.h"
 #include "server/core/migrations.h"
 #include "server/core/router.h"
 #include "server/core/server_clock.h"
@@ -37,8 +37,10 @@ struct HttpReply {
 class TestServer {
  public:
   // The clock starts at `now` (ISO 8601 with an offset, so local times are fixed).
+  // `http` sets the transport (caps, deadlines, access log); its images folder is the
+  // test's own.
   TestServer(const std::vector<Migration>& migrations, const Registration& registration,
-             const std::string& now = "2026-12-22T10:00:00+05:30");
+             const std::string& now = "2026-12-22T10:00:00+05:30", HttpOptions http = {});
   ~TestServer();
 
   // POSTs the fields form-encoded, in order.

@@ -1,7 +1,10 @@
-// The betting panels' heaviest frames on real widgets: the single panna grid's 140 cells
-// replacing the previous grid, a press of generate for the largest set (mera panna with
-// every kind on: 220 numbers) with the frame after it, and one amount typed into the largest
-// grid. Each must fit well inside a 16.7 ms frame.
+// The betting panels' heaviest changes to the widget model, without any Qt widget: the single
+// panna grid's 140 cell nodes replacing the previous grid, and a press of generate for the
+// largest set (mera panna with every kind on: 220 numbers) with the frame after it, and one
+// amount typed into that grid with every total recomputed. What the same grid costs on Qt
+// widgets is desktop_qt_renderer_bench's.
+//
+//   build/release/bench/betting/betting_panel_models_bench
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -34,7 +37,7 @@ class NoNetwork : public platform::HttpClient {
   bool HasPending() const override { return false; }
 };
 
-void BM_SinglePannaGridOnWidgets(benchmark::State& bench) {
+void BM_SinglePannaGridCellNodes(benchmark::State& bench) {
   platform::ui::Panel container("BetInputcontainer");
   for (auto _ : bench) {
     const std::vector<client::GridCell> cells =
@@ -43,14 +46,14 @@ void BM_SinglePannaGridOnWidgets(benchmark::State& bench) {
     benchmark::DoNotOptimize(container.ChildCount());
   }
 }
-BENCHMARK(BM_SinglePannaGridOnWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SinglePannaGridCellNodes)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateMeraPannaEveryKindOnThePanel(benchmark::State& bench) {
   NoNetwork http;
   platform::FrameLoop loop(http);
   platform::ManualClock clock(*platform::ParseIso8601("2026-05-01T10:00:00+05:30"));
   const std::filesystem::path prefs_file =
-      std::filesystem::temp_directory_path() / "betting_panels_bench_prefs.json";
+      std::filesystem::temp_directory_path() / "betting_panel_models_bench_prefs.json";
   platform::Prefs prefs(prefs_file);
   platform::ui::ScreenHost screens(loop);
   client::RunState state;
