@@ -134,7 +134,7 @@ void BM_GharaConfirmationWithFiftyLinks(benchmark::State& bench) {
   auto& added = *screen.FindAs<platform::ui::ListContainer>("GharaBettingInpuContrainer");
   for (std::size_t k = 0; k < added.RowCount(); ++k)
     added.Row(k)->TextFields()[0]->UserSet("3");
-  screen.FindAs<platform::ui::TextField>("AmountInput")->UserSet("10");
+  screen.FindAs<platform::ui::TextField>("GharaBetting.AmountInput")->UserSet("10");
   auto& ghara = *screen.FindComponent<client::GharaBetting>();
   lobby.Frame();
   for (auto _ : bench) {

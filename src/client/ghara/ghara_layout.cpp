@@ -94,7 +94,8 @@ GharaPanelWidgets BuildGharaPanel(Node& parent) {
 
   Panel& amount = Styled(w.JodiGhara->Add<Panel>("GharaAmount"), "field-row", Arrangement::kRow);
   AddStyledLabel(amount, "AmountInputPrompt", "prompt", "Points per line");
-  w.AmountInput = &AddMarkedField(amount, "AmountInput", ContentType::kDecimalNumber, 9);
+  w.AmountInput =
+      &AddMarkedField(amount, "GharaBetting.AmountInput", ContentType::kDecimalNumber, 9);
   Panel& actions = Styled(w.JodiGhara->Add<Panel>("GharaActions"), "button-row", Arrangement::kRow);
   w.ShowMarket = &AddCaptionedButton(actions, "ShowMarket", "Add Market", "secondary-button");
   w.StartBetPlace = &AddCaptionedButton(actions, "StartBetPlace", "Place Bet");

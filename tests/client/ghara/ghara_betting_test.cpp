@@ -61,7 +61,7 @@ TEST_F(GharaBettingTest, ConfirmSendsTheLinksAndTheTotalShown) {
   EXPECT_EQ(At<ListContainer>("GharaBettingInpuContrainer").RowCount(), 2u);
   Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "789");
   Type(RowField("GharaBettingInpuContrainer", 1, "CloseNumber"), "D100");
-  Type("AmountInput", "12.5");
+  Type("GharaBetting.AmountInput", "12.5");
   Tap("StartBetPlace");
 
   ASSERT_TRUE(Shown("GharaBetting.BettingNumberPanel"));
@@ -94,7 +94,7 @@ TEST_F(GharaBettingTest, ConfirmSendsTheLinksAndTheTotalShown) {
   EXPECT_EQ(At<ListContainer>("GharaBettingInpuContrainer").RowCount(), 0u);
   EXPECT_TRUE(context.state.marketIdd.empty());
   EXPECT_EQ(At<TextField>("Input1").text(), "");
-  EXPECT_EQ(At<TextField>("AmountInput").text(), "");
+  EXPECT_EQ(At<TextField>("GharaBetting.AmountInput").text(), "");
 }
 
 // The checks of the place button: which marks and which message each fault gives.
@@ -151,12 +151,12 @@ TEST_F(GharaBettingTest, PlaceChecksMarkTheFaults) {
       Type(RowField("GharaBettingInpuContrainer", static_cast<int>(k), "CloseNumber"),
            c.rows[k].second);
     }
-    Type("AmountInput", c.amount);
+    Type("GharaBetting.AmountInput", c.amount);
     Tap("StartBetPlace");
     EXPECT_EQ(Banner(), c.banner);
     EXPECT_EQ(Shown("image11"), c.entered_marked);
     EXPECT_EQ(Shown("image22"), c.entered_marked);
-    EXPECT_EQ(MarkShown("AmountInput"), c.amount_marked);
+    EXPECT_EQ(MarkShown("GharaBetting.AmountInput"), c.amount_marked);
     EXPECT_EQ(Shown("GharaBetting.BettingNumberPanel"), c.popup);
     if (c.name == std::string("one added market empty")) {
       EXPECT_TRUE(MarkShown(RowField("GharaBettingInpuContrainer", 0, "OpenNumber")));
@@ -235,7 +235,7 @@ TEST_F(GharaBettingTest, RefusalKeepsThePopup) {
   Type("Input1", "1");
   AddMarket(4);
   Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "2");
-  Type("AmountInput", "10");
+  Type("GharaBetting.AmountInput", "10");
   Tap("StartBetPlace");
   Tap("BetStart");
   Answer("gharabetting.php", R"([{"status":0,"message":"Insufficient balance"}])");

@@ -214,7 +214,7 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"tap","path":"ShowMarketBettingPanel.MarketContainer/)" + std::to_string(row + 1) +
        R"(/GetMarketIdGhara"})");
   c.Ok(R"({"cmd":"set","path":"GharaBettingInpuContrainer/0/OpenNumber","text":"3"})");
-  c.Ok(R"({"cmd":"set","path":"AmountInput","text":"10"})");
+  c.Ok(R"({"cmd":"set","path":"GharaBetting.AmountInput","text":"10"})");
   Check("ghara-entry");
   c.Ok(R"({"cmd":"tap","path":"StartBetPlace"})");
   Check("ghara-confirmation");
@@ -240,6 +240,7 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   Check("range-confirmation");
   c.Ok(R"({"cmd":"back"})");
   c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":")" + special + "\"}");
   c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/2"})");
   c.Ok(R"({"cmd":"settle"})");
   c.Ok(R"({"cmd":"tap","path":"EasyModeButton"})");

@@ -151,7 +151,7 @@ TEST_F(GharaBetsTest, GharaBetOverTwoMarketsIsRecordedDebitedAndPaid) {
   }
   Type("GharaBettingInpuContrainer/0/OpenNumber", "789");
   Type("GharaBettingInpuContrainer/1/CloseNumber", "100");
-  Type("AmountInput", "10");
+  Type("GharaBetting.AmountInput", "10");
   Tap("StartBetPlace");
   ASSERT_EQ(Text("TotalAmount"), "30");
   ConfirmAndWait("BetStart");
