@@ -36,6 +36,12 @@ function(matka_tests name)
   target_compile_definitions(${name} PRIVATE
     MATKA_BINARY_DIR="${PROJECT_BINARY_DIR}" MATKA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Under tests/server the same tests run again on PostgreSQL (see there).
+  if(MATKA_TESTS_ON_POSTGRES)
+    gtest_discover_tests(${name} TEST_PREFIX "postgres." DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED postgres_cluster
+                 ENVIRONMENT "MATKA_TEST_POSTGRES=${MATKA_TEST_POSTGRES_URI}")
+  endif()
 endfunction()
 
 # One Google Benchmark executable per source file in bench/.

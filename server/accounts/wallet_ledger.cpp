@@ -2,11 +2,20 @@
 
 namespace server {
 
-Result<Balances> ReadBalances(Database& db, UserId user) {
-  Result<Statement> stmt = db.Query(
-      "SELECT deposit_paise, winnings_paise, unclear_paise, at_stake_paise FROM users"
-      " WHERE id = ?",
-      user);
+namespace {
+
+constexpr char kReadBalances[] =
+    "SELECT deposit_paise, winnings_paise, unclear_paise, at_stake_paise FROM users"
+    " WHERE id = ?";
+// Before a change the user's row is locked until the transaction ends, so that a
+// change of the same wallet from another connection or process waits, then reads what
+// this one wrote. (SQLite's write transaction holds the whole database already.)
+constexpr char kReadBalancesToChange[] =
+    "SELECT deposit_paise, winnings_paise, unclear_paise, at_stake_paise FROM users"
+    " WHERE id = ? FOR UPDATE";
+
+Result<Balances> ReadBalancesWith(Database& db, const char* sql, UserId user) {
+  Result<Statement> stmt = db.Query(sql, user);
   if (!stmt.ok()) return stmt.error();
   Result<bool> row = stmt->Step();
   if (!row.ok()) return row.error();
@@ -14,9 +23,22 @@ Result<Balances> ReadBalances(Database& db, UserId user) {
   return Balances{stmt->Int(0), stmt->Int(1), stmt->Int(2), stmt->Int(3)};
 }
 
+}  // namespace
+
+Result<Balances> ReadBalances(Database& db, UserId user) {
+  return ReadBalancesWith(db, kReadBalances, user);
+}
+
+Status LockWallet(Database& db, UserId user) {
+  // An unknown user locks nothing; the change itself then refuses.
+  Result<std::optional<int64_t>> locked =
+      db.QueryInt("SELECT id FROM users WHERE id = ? FOR UPDATE", user);
+  return locked.ok() ? Status::Ok() : Status(locked.error());
+}
+
 Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange& change,
                                    int64_t now_unix) {
-  Result<Balances> before = ReadBalances(db, user);
+  Result<Balances> before = ReadBalancesWith(db, kReadBalancesToChange, user);
   if (!before.ok()) return before;
   Balances after{before->deposit + change.deposit, before->winnings + change.winnings,
                  before->unclear + change.unclear, before->at_stake + change.at_stake};
@@ -44,7 +66,7 @@ Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange
 Result<Balances> DebitForBet(Database& db, UserId user, Paise amount,
                              std::string_view reference, int64_t now_unix) {
   if (amount <= 0) return Error{"Invalid amount", ""};
-  Result<Balances> before = ReadBalances(db, user);
+  Result<Balances> before = ReadBalancesWith(db, kReadBalancesToChange, user);
   if (!before.ok()) return before;
   if (before->Spendable() < amount) return Error{kInsufficientBalance, ""};
   Paise from_deposit = std::min(amount, before->deposit);

@@ -52,6 +52,10 @@ struct WalletChange {
 
 Result<Balances> ReadBalances(Database& db, UserId user);
 
+// Locks the user's row until the transaction ends, so that other transactions wait to
+// change this wallet. Every change below takes the lock itself; this takes it early.
+Status LockWallet(Database& db, UserId user);
+
 // Applies `change` and records it; refuses with kInsufficientBalance when a balance
 // would go negative.
 Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange& change,

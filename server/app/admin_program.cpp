@@ -3,6 +3,7 @@
 
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
+#include "server/app/data_files.h"
 #include "server/app/programs.h"
 #include "server/core/database.h"
 
@@ -26,13 +27,15 @@ int RunAdmin(const AdminOptions& options) {
     return 0;
   }
   // A mistyped path must not quietly start an empty database.
-  if (!std::filesystem::exists(options.db)) {
+  if (!Database::IsPostgresTarget(options.db) && !std::filesystem::exists(options.db)) {
     std::cerr << "error: database " << options.db << " does not exist\n";
     return 2;
   }
   Result<std::unique_ptr<Database>> db = Database::Open(options.db);
   if (!db.ok()) {
-    std::cerr << "error: cannot open " << options.db << ": " << db.error().detail << "\n";
+    // A PostgreSQL URI may carry a password, so only a file is named.
+    std::string name = Database::IsPostgresTarget(options.db) ? "the database" : options.db;
+    std::cerr << "error: cannot open " << name << ": " << db.error().detail << "\n";
     return 1;
   }
   if (Status s = ApplyMigrations(**db, AllMigrations()); !s.ok()) {
@@ -40,9 +43,8 @@ int RunAdmin(const AdminOptions& options) {
     return 1;
   }
   ServerEnvironment env;
-  std::filesystem::path db_path(options.db);
-  env.images_dir = db_path.parent_path() / (db_path.stem().string() + "-images");
-  env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
+  env.images_dir = ImagesFolderFor(options.db);
+  env.settings_file = SettingsFileFor(options.db);
   AdminContext ctx{**db, clock, env};
   return commands.Run(ctx, options.command, std::cout, std::cerr);
 }

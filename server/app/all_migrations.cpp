@@ -11,7 +11,9 @@ namespace server {
 
 std::vector<Migration> AllMigrations() {
   std::vector<Migration> all;
-  for (auto list : {CoreMigrations, AccountsMigrations, MarketsMigrations, BetsMigrations,
+  // Accounts come first: the core's sessions refer to users, and PostgreSQL wants the
+  // referenced table to exist.
+  for (auto list : {AccountsMigrations, CoreMigrations, MarketsMigrations, BetsMigrations,
                     PaymentsMigrations, InboxMigrations}) {
     for (Migration& migration : list()) all.push_back(std::move(migration));
   }

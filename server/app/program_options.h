@@ -1,8 +1,8 @@
 // The command lines of `matka-server`:
-//   serve --db FILE --listen HOST:PORT [--demo] [--demo-password P | --demo-password-file F]
-//         [--now ISO] [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
+//   serve --db FILE|postgresql://... --listen HOST:PORT [--demo]
+//         [--demo-password P | --demo-password-file F] [--now ISO] [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
 //         [--max-connections-per-address N] [--request-timeout S] [--idle-timeout S]
-//   admin --db FILE [--now ISO] <command> ...
+//   admin --db FILE|postgresql://... [--now ISO] <command> ...
 //
 //   Result<ServeOptions> options = ParseServeOptions({"--db", "x.db", "--listen", ...});
 //
@@ -46,11 +46,12 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args);
 Result<AdminOptions> ParseAdminOptions(const std::vector<std::string>& args);
 
 inline constexpr char kUsage[] =
-    "usage: matka-server serve --db FILE --listen HOST:PORT [--demo]\n"
+    "usage: matka-server serve --db FILE|postgresql://... --listen HOST:PORT [--demo]\n"
     "                          [--demo-password P | --demo-password-file F]\n"
     "                          [--now ISO-8601] [--images DIR] [--tls-cert F --tls-key F]\n"
     "                          [--max-connections N] [--max-connections-per-address N]\n"
     "                          [--request-timeout SECONDS] [--idle-timeout SECONDS]\n"
-    "       matka-server admin --db FILE [--now ISO-8601] <command> [--name value ...]\n";
+    "       matka-server admin --db FILE|postgresql://... [--now ISO-8601] <command>\n"
+    "                          [--name value ...]\n";
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include "server/accounts/account_limits.h"
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
+#include "server/app/data_files.h"
 #include "server/app/demo_seed.h"
 #include "server/app/owner_only_files.h"
 #include "server/app/programs.h"
@@ -26,10 +27,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-std::string ImagesFolder(const ServeOptions& options) {
+std::filesystem::path ImagesFolder(const ServeOptions& options) {
   if (!options.images.empty()) return options.images;
-  std::filesystem::path db(options.db);
-  return (db.parent_path() / (db.stem().string() + "-images")).string();
+  return ImagesFolderFor(options.db);
 }
 
 sigset_t StopSignals() {
@@ -98,13 +98,13 @@ int RunServe(const ServeOptions& options) {
   ServerEnvironment env;
   env.mode = options.demo ? RunMode::kDemo : RunMode::kProduction;
   env.images_dir = ImagesFolder(options);
-  std::filesystem::path db_path(options.db);
-  env.settings_file = db_path.parent_path() / (db_path.stem().string() + ".settings");
+  env.settings_file = SettingsFileFor(options.db);
   // A mistyped limit would otherwise refuse every guest and code request later.
   if (Result<AccountLimits> limits = LoadAccountLimits(env.settings_file); !limits.ok()) {
     return Fail(limits.error().message);
   }
-  if (Status secured = SecureDataFiles(db_path, env.images_dir); !secured.ok()) {
+  // A PostgreSQL target names no file here; only the images folder is then restricted.
+  if (Status secured = SecureDataFiles(options.db, env.images_dir); !secured.ok()) {
     std::string detail = secured.error().detail;
     return Fail(secured.error().message + (detail.empty() ? "" : ": " + detail));
   }

@@ -3,8 +3,8 @@
 #include "server/accounts/wallet_ledger.h"
 #include "server/bets/bet_store.h"
 #include "server/bets/market_hours.h"
+#include "server/core/group_commit.h"
 #include "server/core/sessions.h"
-#include "server/core/transaction.h"
 #include "server/games/bet_slip.h"
 #include "server/markets/local_day.h"
 #include "server/wallet/wallet_reply.h"
@@ -54,28 +54,28 @@ Result<CommonFields> ReadCommon(const RequestContext& ctx) {
                       *opneclose == 1 ? games::Half::kOpen : games::Half::kClose};
 }
 
-// Checks the halves by the clock, then debits and records, in one transaction.
+// Checks the halves by the clock, then debits and records. Bets that arrive together
+// share one transaction and one commit; each is checked and recorded in a savepoint of
+// its own, so a refused bet leaves the others of its group standing.
 Reply Place(RequestContext& ctx,
+            GroupCommit& commits,
             const CommonFields& common,
             const BetRequestFacts& facts,
             const games::ValidatedBet& bet) {
-  Transaction tx(ctx.db);
-  if (!tx.ok())
-    return ctx.Fail(tx.error());
-  // "opneclose" follows the slip's drop-down, not the half entered, so only the
-  // market-halves the lines go on are held to the clock.
-  if (Status known = bets::CheckMarketKnown(ctx.db, static_cast<int>(common.market)); !known.ok()) {
-    return ctx.Fail(known.error());
-  }
-  if (Status open = bets::CheckHalvesOpen(ctx.db, bet.halves, ctx.clock); !open.ok()) {
-    return ctx.Fail(open.error());
-  }
-  Result<Balances> after = bets::RecordBet(ctx.db, common.user, facts, bet,
-                                           markets::LocalDay(ctx.clock), ctx.clock.NowUnixSeconds());
+  // Runs on the connection of whichever request leads the group.
+  auto record = [&](Database& db) -> Result<Balances> {
+    // "opneclose" follows the slip's drop-down, not the half entered, so only the
+    // market-halves the lines go on are held to the clock.
+    if (Status known = bets::CheckMarketKnown(db, static_cast<int>(common.market)); !known.ok())
+      return known.error();
+    if (Status open = bets::CheckHalvesOpen(db, bet.halves, ctx.clock); !open.ok())
+      return open.error();
+    return bets::RecordBet(db, common.user, facts, bet, markets::LocalDay(ctx.clock),
+                           ctx.clock.NowUnixSeconds());
+  };
+  Result<Balances> after = commits.Submit<Balances>(ctx.db, common.user, record);
   if (!after.ok())
     return ctx.Fail(after.error());
-  if (Status s = tx.Commit(); !s.ok())
-    return ctx.Fail(s.error());
   return WalletReply(*after);
 }
 
@@ -90,7 +90,11 @@ BetRequestFacts Facts(BetKind kind,
 using Validator = Result<games::ValidatedBet> (*)(int, std::string_view, std::string_view, Paise);
 
 // The two slips that name their market-halves in "MarketCount".
-Reply Slip(RequestContext& ctx, std::string_view document_field, Validator validate, BetKind kind) {
+Reply Slip(RequestContext& ctx,
+           GroupCommit& commits,
+           std::string_view document_field,
+           Validator validate,
+           BetKind kind) {
   Result<CommonFields> common = ReadCommon(ctx);
   if (!common.ok())
     return ctx.Refuse(common.error().message);
@@ -111,18 +115,18 @@ Reply Slip(RequestContext& ctx, std::string_view document_field, Validator valid
       validate(static_cast<int>(common->game_type), *document, *halves, common->amount);
   if (!bet.ok())
     return ctx.Refuse(bet.error().message);
-  return Place(ctx, *common, Facts(kind, *common, *halves, second), *bet);
+  return Place(ctx, commits, *common, Facts(kind, *common, *halves, second), *bet);
 }
 
-Reply MainSlip(RequestContext& ctx) {
-  return Slip(ctx, "SelectBtn", games::ValidateMainSlip, BetKind::kMainSlip);
+Reply MainSlip(RequestContext& ctx, GroupCommit& commits) {
+  return Slip(ctx, commits, "SelectBtn", games::ValidateMainSlip, BetKind::kMainSlip);
 }
 
-Reply SpecialGame(RequestContext& ctx) {
-  return Slip(ctx, "marketjsom", games::ValidateSpecialBet, BetKind::kSpecial);
+Reply SpecialGame(RequestContext& ctx, GroupCommit& commits) {
+  return Slip(ctx, commits, "marketjsom", games::ValidateSpecialBet, BetKind::kSpecial);
 }
 
-Reply Ghara(RequestContext& ctx) {
+Reply Ghara(RequestContext& ctx, GroupCommit& commits) {
   Result<CommonFields> common = ReadCommon(ctx);
   if (!common.ok())
     return ctx.Refuse(common.error().message);
@@ -140,15 +144,19 @@ Reply Ghara(RequestContext& ctx) {
       codes += ',';
     codes += std::to_string(half.Code());
   }
-  return Place(ctx, *common, Facts(BetKind::kGhara, *common, codes, 0), *bet);
+  return Place(ctx, commits, *common, Facts(BetKind::kGhara, *common, codes, 0), *bet);
 }
 
 }  // namespace
 
 void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
-  router.Handle("betplace.php", MainSlip);
-  router.Handle("betplacedf.php", SpecialGame);
-  router.Handle("gharabetting.php", Ghara);
+  // One group per server: its bets share commits whichever endpoint took them.
+  auto commits = std::make_shared<GroupCommit>(LockWallet);
+  for (auto [name, handler] :
+       {std::pair{"betplace.php", &MainSlip}, std::pair{"betplacedf.php", &SpecialGame},
+        std::pair{"gharabetting.php", &Ghara}}) {
+    router.Handle(name, [commits, handler](RequestContext& ctx) { return handler(ctx, *commits); });
+  }
 }
 
 }  // namespace server

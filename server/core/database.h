@@ -1,5 +1,7 @@
-// One SQLite connection in WAL mode with synchronous=FULL, a busy timeout and foreign
-// keys on. SQL is always fixed text; every outside value goes in as a bound parameter.
+// One connection to the server's database: a SQLite file (the embedded default) or a
+// PostgreSQL database named by a libpq URI ("postgresql://..."). SQL is always fixed
+// text in SQLite's dialect with "?" parameters; the PostgreSQL engine translates it.
+// Every outside value goes in as a bound parameter.
 //
 //   auto db = Database::Open("matka.db");
 //   auto rows = (*db)->Query("SELECT id FROM users WHERE mobile = ?", mobile);
@@ -7,9 +9,9 @@
 // Prepared statements are kept per connection and reused, so a hot request does not
 // compile its SQL again each time.
 //
-// Threads: one connection is used by one thread at a time. Connections opened with
-// OpenSibling() share a writer lock so that in-process writers queue on a mutex
-// instead of spinning in SQLite's busy handler.
+// Threads: one connection is used by one thread at a time. SQLite connections opened
+// with OpenSibling() share a writer lock so that in-process writers queue on a mutex
+// instead of spinning in SQLite's busy handler; PostgreSQL queues writers itself.
 #pragma once
 
 #include <cstdint>
@@ -18,35 +20,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "server/core/result.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "server/core/sql_connection.h"
 
 namespace server {
-
-// A connection's idle prepared statements by their SQL text. Statements hold it
-// weakly, so one that outlives its connection is simply finalized.
-struct StatementCache {
-  ~StatementCache();
-  void Recycle(sqlite3_stmt* stmt);
-
-  std::unordered_map<std::string, sqlite3_stmt*> idle;
-};
 
 // One prepared statement. Bind() indexes start at 1, as in SQLite.
 class Statement {
  public:
-  // `cache`, when given and still alive, takes the statement back for reuse.
-  Statement(sqlite3* db, sqlite3_stmt* stmt, std::weak_ptr<StatementCache> cache = {})
-      : db_(db), stmt_(stmt), cache_(std::move(cache)) {}
-  Statement(Statement&& other) noexcept;
-  Statement& operator=(Statement&& other) noexcept;
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement();
+  explicit Statement(std::unique_ptr<SqlStatement> impl) : impl_(std::move(impl)) {}
 
   void Bind(int index, int64_t value);
   void Bind(int index, int value) { Bind(index, static_cast<int64_t>(value)); }
@@ -79,26 +62,29 @@ class Statement {
   std::string Text(int column) const;
 
  private:
-  Error LastError(std::string_view what) const;
-  void Release();
-
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* stmt_ = nullptr;
-  std::weak_ptr<StatementCache> cache_;
+  std::unique_ptr<SqlStatement> impl_;
 };
 
 class Database {
  public:
-  static Result<std::unique_ptr<Database>> Open(const std::string& path);
-  // A further connection to the same file that shares this one's writer lock.
+  // `target` is a file path, or a libpq URI for PostgreSQL.
+  static Result<std::unique_ptr<Database>> Open(const std::string& target);
+  static bool IsPostgresTarget(std::string_view target);
+  // A further connection to the same database that shares this one's writer lock.
   Result<std::unique_ptr<Database>> OpenSibling() const;
 
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
 
+  SqlEngine engine() const { return impl_->engine(); }
+
+  std::string_view SchemaSupportSql() const { return impl_->SchemaSupportSql(); }
+
   // Fixed SQL only (schema, pragmas): may hold several statements, binds nothing.
-  Status ExecuteScript(std::string_view sql);
+  Status ExecuteScript(std::string_view sql) { return impl_->ExecuteScript(sql); }
+  // Opens a write transaction; Transaction is the way to call it.
+  Status BeginWrite(WriteScope scope) { return impl_->BeginWrite(scope); }
 
   Result<Statement> Prepare(std::string_view sql);
 
@@ -132,22 +118,21 @@ class Database {
     return std::optional<int64_t>(stmt->Int(0));
   }
 
-  int64_t LastInsertId() const;
-  int Changes() const;
+  int64_t LastInsertId() { return impl_->LastInsertId(); }
+  int Changes() const { return impl_->Changes(); }
   const std::string& path() const { return path_; }
 
   // Held by Transaction for the length of a write transaction.
   std::mutex& writer_lock() const { return *writer_lock_; }
 
  private:
-  Database(sqlite3* db, std::string path, std::shared_ptr<std::mutex> writer_lock);
-  static Result<std::unique_ptr<Database>> OpenWithLock(const std::string& path,
-                                                         std::shared_ptr<std::mutex> lock);
+  Database(std::unique_ptr<SqlConnection> impl, std::string path,
+           std::shared_ptr<std::mutex> writer_lock)
+      : impl_(std::move(impl)), path_(std::move(path)), writer_lock_(std::move(writer_lock)) {}
 
-  sqlite3* db_;
+  std::unique_ptr<SqlConnection> impl_;
   std::string path_;
   std::shared_ptr<std::mutex> writer_lock_;
-  std::shared_ptr<StatementCache> statements_ = std::make_shared<StatementCache>();
 };
 
 }  // namespace server

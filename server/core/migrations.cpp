@@ -7,10 +7,20 @@
 namespace server {
 
 Status ApplyMigrations(Database& db, const std::vector<Migration>& migrations) {
-  Status created = db.ExecuteScript(
-      "CREATE TABLE IF NOT EXISTS schema_migrations ("
-      " id TEXT PRIMARY KEY, applied_at INTEGER NOT NULL DEFAULT (unixepoch()))");
-  if (!created.ok()) return created;
+  {
+    // Inside a write transaction, so that two processes starting at once on one
+    // database do not both try to create it.
+    Transaction tx(db);
+    if (!tx.ok()) return tx.error();
+    Status created = db.ExecuteScript(
+        "CREATE TABLE IF NOT EXISTS schema_migrations ("
+        " id TEXT PRIMARY KEY, applied_at INTEGER NOT NULL DEFAULT (unixepoch()))");
+    if (!created.ok()) return created;
+    if (!db.SchemaSupportSql().empty()) {
+      if (Status s = db.ExecuteScript(db.SchemaSupportSql()); !s.ok()) return s;
+    }
+    if (Status s = tx.Commit(); !s.ok()) return s;
+  }
 
   std::set<std::string> seen;
   for (const Migration& migration : migrations) {

@@ -2,8 +2,8 @@
 
 namespace server {
 
-Transaction::Transaction(Database& db) : db_(db), lock_(db.writer_lock()) {
-  begun_ = db_.ExecuteScript("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& db, WriteScope scope) : db_(db), lock_(db.writer_lock()) {
+  begun_ = db_.BeginWrite(scope);
   open_ = begun_.ok();
 }
 
@@ -12,7 +12,7 @@ Transaction::~Transaction() {
 }
 
 Status Transaction::Commit() {
-  if (!open_) return Error{"Server is busy, please try again", "commit without transaction"};
+  if (!open_) return Error{kStorageBusy, "commit without transaction"};
   Status status = db_.ExecuteScript("COMMIT");
   if (!status.ok()) return status;  // the destructor rolls back
   open_ = false;

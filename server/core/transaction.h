@@ -1,5 +1,6 @@
-// A write transaction guard: BEGIN IMMEDIATE on construction, ROLLBACK on destruction
-// unless Commit() succeeded. Holds the connection's in-process writer lock meanwhile.
+// A write transaction guard: begins a write transaction on construction, rolls back on
+// destruction unless Commit() succeeded. Holds the connection's in-process writer lock
+// meanwhile. The scope says which other write transactions may run alongside.
 //
 //   Transaction tx(db);
 //   if (!tx.ok()) return tx.error();  ...  if (Status s = tx.Commit(); !s.ok()) ...
@@ -16,7 +17,7 @@ namespace server {
 
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  explicit Transaction(Database& db, WriteScope scope = WriteScope::kExclusive);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();

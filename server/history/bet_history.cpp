@@ -8,13 +8,14 @@ namespace server::history {
 namespace {
 
 // One fixed statement for every filter: an empty mask or market list means "any".
-// ?1 user, ?2 half mask, ?3 state mask, ?4 market ids as a JSON array.
+// ?1 user, ?2 half mask, ?3 state mask, ?4 market ids as a JSON array, matched as a
+// comma-separated list so that the statement reads the same on either database.
 constexpr char kFilteredLines[] =
     " FROM bet_lines l LEFT JOIN markets m ON m.id = l.market_id"
     " WHERE l.user_id = ?1"
-    " AND (?2 = 0 OR ((?2 >> l.half) & 1) = 1)"
-    " AND (?3 = 0 OR ((?3 >> l.status) & 1) = 1)"
-    " AND (?4 = '[]' OR l.market_id IN (SELECT value FROM json_each(?4)))";
+    " AND (?2 = 0 OR ((?2 >> CAST(l.half AS INT)) & 1) = 1)"
+    " AND (?3 = 0 OR ((?3 >> CAST(l.status AS INT)) & 1) = 1)"
+    " AND (?4 = '[]' OR replace(replace(?4, '[', ','), ']', ',') LIKE '%,' || l.market_id || ',%')";
 
 }  // namespace
 

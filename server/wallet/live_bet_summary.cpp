@@ -13,7 +13,7 @@ Result<LiveBetSummary> ReadLiveBetSummary(Database& db, UserId user, std::string
                                  " FROM latest JOIN bet_lines l ON l.market_id = latest.market_id"
                                  " LEFT JOIN markets m ON m.id = latest.market_id"
                                  " WHERE l.user_id = ?1 AND l.day = ?2"
-                                 " GROUP BY latest.market_id",
+                                 " GROUP BY latest.market_id, m.name",
                                  user, day),
                         [](const Statement& row) {
                           return LiveBetSummary{row.Text(0), row.Int(1), row.Int(2)};

@@ -55,8 +55,12 @@ TEST(EndpointsRouterTest, TableAndRouterNameTheSameEndpoints) {
   std::set<std::string> table;
   for (const Endpoint& row : AllEndpoints())
     table.insert(std::string(row.name));
-  const std::set<std::string> router =
+  std::set<std::string> router =
       ServerSourceMatches(std::regex(R"re(\.Handle\(\s*"([^"]+)")re"));
+  // Endpoints registered from a table of name and handler pairs (the bet endpoints).
+  const std::set<std::string> paired =
+      ServerSourceMatches(std::regex(R"re(std::pair\{\s*"([^"]+\.php)")re"));
+  router.insert(paired.begin(), paired.end());
   ASSERT_FALSE(router.empty());
   EXPECT_EQ(table, router);
 }
@@ -72,7 +76,8 @@ TEST(EndpointsRouterTest, TableSendsTheFieldsTheServerReads) {
   }
   std::set<std::string> server = ServerSourceMatches(std::regex(R"re(\bform\.\w+\(\s*"(\w+)")re"));
   for (const std::regex& pattern :
-       {std::regex(R"re(\bform,\s*"(\w+)")re"), std::regex(R"re(\(\s*ctx,\s*"(\w+)")re")}) {
+       {std::regex(R"re(\bform,\s*"(\w+)")re"), std::regex(R"re(\(\s*ctx,\s*"(\w+)")re"),
+        std::regex(R"re(\(\s*ctx,\s*commits,\s*"(\w+)")re")}) {
     const std::set<std::string> more = ServerSourceMatches(pattern);
     server.insert(more.begin(), more.end());
   }

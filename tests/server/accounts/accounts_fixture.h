@@ -9,16 +9,11 @@
 #include "server/accounts/accounts_endpoints.h"
 #include "server/accounts/schema.h"
 #include "server/core/schema.h"
+#include "tests/server/testing/core_migrations.h"
 #include "tests/server/testing/reply_probe.h"
 #include "tests/server/testing/test_server.h"
 
 namespace server {
-
-inline std::vector<Migration> CoreAndAccountsMigrations() {
-  std::vector<Migration> all = CoreMigrations();
-  for (Migration& m : AccountsMigrations()) all.push_back(std::move(m));
-  return all;
-}
 
 class AccountsTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include "server/accounts/user_store.h"
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
+#include "tests/server/app/betting_world.h"
 
 namespace server {
 
@@ -83,31 +84,20 @@ Balances AppTest::Wallet() const {
 }
 
 void AppTest::ExpectLedgerAddsUp() const {
-  Database& db = const_cast<testing::TestServer&>(server_).db();
-  Result<Statement> sums = db.Query(
-      "SELECT coalesce(sum(deposit_delta), 0), coalesce(sum(winnings_delta), 0),"
-      " coalesce(sum(unclear_delta), 0), coalesce(sum(at_stake_delta), 0) FROM ledger"
-      " WHERE user_id = ?",
-      user_);
-  ASSERT_TRUE(sums.ok() && *sums->Step());
-  Balances wallet = Wallet();
-  EXPECT_EQ(sums->Int(0), wallet.deposit);
-  EXPECT_EQ(sums->Int(1), wallet.winnings);
-  EXPECT_EQ(sums->Int(2), wallet.unclear);
-  EXPECT_EQ(sums->Int(3), wallet.at_stake);
-  EXPECT_EQ(db.QueryInt("SELECT coalesce(sum(amount), 0) FROM bet_lines WHERE user_id = ?"
-                        " AND status = 0",
-                        user_)
-                ->value_or(-1),
-            wallet.at_stake);
+  server::ExpectLedgerAddsUp(const_cast<testing::TestServer&>(server_).db(), user_);
 }
 
 std::string AppTest::StateDigest() const {
   Database& db = const_cast<testing::TestServer&>(server_).db();
   // Failed password guesses are counted on purpose, so that table is left out.
   Result<Statement> tables = db.Query(
-      "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"
-      " AND name != 'sign_in_failures' ORDER BY name");
+      db.engine() == SqlEngine::kPostgres
+          ? "SELECT table_name FROM information_schema.tables WHERE table_type = 'BASE TABLE'"
+            " AND table_schema = current_schema() AND table_name != 'sign_in_failures'"
+            " ORDER BY table_name"
+          : "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"
+            " AND name != 'sign_in_failures' ORDER BY name");
+  EXPECT_TRUE(tables.ok());
   std::string digest;
   std::vector<std::string> names;
   while (tables.ok() && *tables->Step()) names.push_back(tables->Text(0));

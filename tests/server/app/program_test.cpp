@@ -9,6 +9,7 @@
 #include "tests/server/app/spawned_server.h"
 #include "tests/server/testing/reply_probe.h"
 #include "tests/server/testing/test_server.h"
+#include "tests/server/testing/test_storage.h"
 
 namespace server {
 namespace {
@@ -20,23 +21,27 @@ class ProgramTest : public ::testing::Test {
                 ("matka-program-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    db_ = testing::FreshDatabaseTarget(folder_, "demo.db");
   }
   ~ProgramTest() override { std::filesystem::remove_all(folder_); }
 
-  std::string Db() const { return (folder_ / "demo.db").string(); }
+  const std::string& Db() const { return db_; }
+  // Named on every start, since a PostgreSQL database has no folder to keep them beside.
+  std::string Images() const { return (folder_ / "images").string(); }
   CommandResult Admin(std::vector<std::string> words) {
     words.insert(words.begin(), {"admin", "--db", Db()});
     return RunProgram(words);
   }
 
   std::filesystem::path folder_;
+  std::string db_;
 };
 
 // `serve --demo` prints the listening line first, then the demo password, and the demo
 // user signs in with it to a wallet of 1000.
 TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
-  SpawnedServer server({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
-                        "--demo-password", "demo-pass-1", "--now", kTestNow});
+  SpawnedServer server({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0",
+                        "--demo", "--demo-password", "demo-pass-1", "--now", kTestNow});
   ASSERT_EQ(server.first_lines().size(), 2u);
   EXPECT_EQ(server.first_lines()[0],
             "listening on http://127.0.0.1:" + std::to_string(server.port()) + "/api/\n");
@@ -59,10 +64,10 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
 
   // A later start keeps the world and takes the password it is given, here from a file so
   // that it stays out of the process list.
-  const std::string password_file = Db() + ".password";
+  const std::string password_file = (folder_ / "demo_password").string();
   std::ofstream(password_file) << "demo-pass-2\n";
-  SpawnedServer again({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo",
-                       "--demo-password-file", password_file, "--now", kTestNow});
+  SpawnedServer again({"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0",
+                       "--demo", "--demo-password-file", password_file, "--now", kTestNow});
   ASSERT_EQ(again.first_lines().size(), 2u);
   EXPECT_EQ(again.first_lines()[1], "demo user 9876543210 password demo-pass-2\n");
   httplib::Client second("127.0.0.1", again.port());
@@ -94,7 +99,8 @@ TEST_F(ProgramTest, DemoServerPrintsItsAddressAndSeedsTheDemoUser) {
 // lines are refused with a reason and a non-zero exit.
 TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
   {
-    SpawnedServer server({"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo"});
+    SpawnedServer server(
+        {"serve", "--db", Db(), "--images", Images(), "--listen", "127.0.0.1:0", "--demo"});
     ASSERT_EQ(server.first_lines().size(), 2u);
     EXPECT_EQ(server.first_lines()[1].substr(0, 30), "demo user 9876543210 password ");
     httplib::Client client("127.0.0.1", server.port());
@@ -115,7 +121,7 @@ TEST_F(ProgramTest, CodesAreListedAndBadCommandLinesRefused) {
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--now", "yesterday"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--tls-cert", "c.pem"},
            {"serve", "--db", Db(), "--listen", "127.0.0.1:0", "--demo-password-file",
-            Db() + ".no-such-file"},
+            (folder_ / "no-such-file").string()},
            {"admin", "--db", Db() + ".missing", "otps"},
            {"bogus"},
        }) {

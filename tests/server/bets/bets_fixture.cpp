@@ -11,8 +11,8 @@
 namespace server::bets {
 
 std::vector<Migration> MigrationsForBetsTest() {
-  std::vector<Migration> all = CoreMigrations();
-  for (auto* list : {&AccountsMigrations, &MarketsMigrations, &BetsMigrations}) {
+  std::vector<Migration> all = AccountsMigrations();
+  for (auto* list : {&CoreMigrations, &MarketsMigrations, &BetsMigrations}) {
     for (Migration& m : (*list)())
       all.push_back(std::move(m));
   }

@@ -26,9 +26,16 @@ void RegisterProbes(Router& router, const ServerEnvironment&) {
   router.Handle("throws.php", [](RequestContext&) -> Reply { throw std::runtime_error("boom"); });
 }
 
+// The core's sessions refer to users, which the accounts area owns.
+std::vector<Migration> WithUsers() {
+  std::vector<Migration> all{{"test-users", "CREATE TABLE users (id INTEGER PRIMARY KEY);"}};
+  for (Migration& m : CoreMigrations()) all.push_back(std::move(m));
+  return all;
+}
+
 class RouterTest : public ::testing::Test {
  protected:
-  TestServer server_{CoreMigrations(), RegisterProbes};
+  TestServer server_{WithUsers(), RegisterProbes};
 };
 
 // A handled request answers 200 with the handler's JSON, by POST or GET.

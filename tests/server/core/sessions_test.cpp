@@ -11,9 +11,9 @@ namespace server {
 namespace {
 
 std::vector<Migration> WithUsers() {
-  std::vector<Migration> all = CoreMigrations();
-  all.push_back({"test-users", "CREATE TABLE users (id INTEGER PRIMARY KEY);"
-                               "INSERT INTO users (id) VALUES (7);"});
+  std::vector<Migration> all{{"test-users", "CREATE TABLE users (id INTEGER PRIMARY KEY);"
+                                            "INSERT INTO users (id) VALUES (7);"}};
+  for (Migration& m : CoreMigrations()) all.push_back(std::move(m));
   return all;
 }
 

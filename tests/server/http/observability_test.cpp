@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "server/core/schema.h"
+#include "tests/server/testing/core_migrations.h"
 #include "server/http/server_metrics.h"
 #include "tests/server/http/probe_endpoints.h"
 #include "tests/server/testing/reply_probe.h"
@@ -27,7 +27,7 @@ bool Has(const std::string& text, const std::string& line) {
 TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
   HttpOptions http;
   http.bet_endpoints = {"betplace.php"};
-  TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   testing::HttpReply health = server.Get("/healthz");
   EXPECT_EQ(health.http_status, 200);
   EXPECT_EQ(health.body, "ok\n");
@@ -111,7 +111,7 @@ TEST(ObservabilityTest, AccessLogIsJsonLinesWithoutSecrets) {
     std::lock_guard<std::mutex> lock(mutex);
     lines.emplace_back(line);
   };
-  TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   const std::vector<std::string> secrets = {"tok-5f1e9a7c", "pass-Secret-77", "483920"};
   server.Post("echo.php", {{"verToken", secrets[0]}, {"password", secrets[1]}, {"name", "x"}});
   server.Post("echo.php", {{"otp", secrets[2]}});

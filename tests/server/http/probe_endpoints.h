@@ -4,7 +4,7 @@
 //   "large.php"     size → that many bytes of text
 //   "betplace.php"  amount up to 10 accepted, more refused "Insufficient balance"
 //
-//   TestServer server(CoreMigrations(), RegisterProbes, kTestNow, options);
+//   TestServer server(CoreAndAccountsMigrations(), RegisterProbes, kTestNow, options);
 //   std::string request = PostRequest("/api/echo.php", "name=x");
 //
 // Threads: handlers run on the server's workers.

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "server/core/schema.h"
+#include "tests/server/testing/core_migrations.h"
 #include "tests/server/http/probe_endpoints.h"
 #include "tests/server/testing/test_server.h"
 
@@ -71,7 +71,7 @@ TEST(TlsTest, ServesTheApiOverTlsWhenConfigured) {
   HttpOptions http;
   http.tls_cert = (certificate.folder / "cert.pem").string();
   http.tls_key = (certificate.folder / "key.pem").string();
-  testing::TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  testing::TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   auto [status, body] = PostOverTls(server.port(), "/api/echo.php", "name=secure");
   EXPECT_EQ(status, 200);
   EXPECT_EQ(body, R"([{"status":1,"message":"secure"}])");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "server/core/form.h"
-#include "server/core/schema.h"
+#include "tests/server/testing/core_migrations.h"
 #include "tests/server/http/probe_endpoints.h"
 #include "tests/server/http/raw_connection.h"
 #include "tests/server/testing/test_server.h"
@@ -36,7 +36,7 @@ TEST(TransportTest, IdleAndSlowConnectionsDoNotHoldUpOtherClients) {
   HttpOptions http;
   http.caps = {.total = 5000, .per_address = 5000};
   http.limits = {.request_deadline = 120s, .idle_timeout = 120s};
-  TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   std::vector<std::unique_ptr<RawConnection>> idle;
   std::vector<std::unique_ptr<RawConnection>> slow;
   for (int i = 0; i < 1000; ++i) {
@@ -73,7 +73,7 @@ TEST(TransportTest, IdleAndSlowConnectionsDoNotHoldUpOtherClients) {
 TEST(TransportTest, DeadlinesEndIdleAndTricklingConnections) {
   HttpOptions http;
   http.limits = {.request_deadline = 400ms, .idle_timeout = 200ms};
-  TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   struct Case {
     const char* name;
     std::string opening;  // sent at once
@@ -109,7 +109,7 @@ TEST(TransportTest, DeadlinesEndIdleAndTricklingConnections) {
 TEST(TransportTest, ConnectionsPastACapAreClosedAtOnce) {
   HttpOptions http;
   http.caps = {.total = 4, .per_address = 2};
-  TestServer server(CoreMigrations(), testing::RegisterProbes, testing::kTestNow, http);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes, testing::kTestNow, http);
   auto served = [&](RawConnection& connection) {
     return connection.Send(PostRequest("/api/echo.php", "name=x")) &&
            BodyOf(connection.ReadReply(kBound)) == kEcho;
@@ -165,7 +165,7 @@ TEST(TransportTest, ConnectionsPastACapAreClosedAtOnce) {
 // The body cap holds for every content type and for chunked bodies; below it, a body
 // of any type and far beyond a few kilobytes is read as the form it is.
 TEST(TransportTest, BodyCapAppliesToEveryContentType) {
-  TestServer server(CoreMigrations(), testing::RegisterProbes);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes);
   const std::string over = "name=" + std::string(kMaxBodyBytes, 'x');
   const std::string doc = "doc=" + std::string(150'000, 'd');
   auto chunked = [](const std::string& body) {
@@ -218,7 +218,7 @@ TEST(TransportTest, BodyCapAppliesToEveryContentType) {
 // An answer larger than the socket takes at once arrives whole and in order, and the
 // connection goes on to the next request.
 TEST(TransportTest, LargeAnswersArriveWhole) {
-  TestServer server(CoreMigrations(), testing::RegisterProbes);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes);
   RawConnection connection(server.port());
   for (size_t size : {size_t{16}, size_t{8} << 20, size_t{16}}) {
     ASSERT_TRUE(connection.Send(PostRequest("/api/large.php", "size=" + std::to_string(size))));
@@ -229,7 +229,7 @@ TEST(TransportTest, LargeAnswersArriveWhole) {
 // A client that asks before sending its body (libcurl does, for larger bodies) is told
 // to go on at once instead of waiting for its own timeout.
 TEST(TransportTest, ExpectContinueIsAnsweredBeforeTheBody) {
-  TestServer server(CoreMigrations(), testing::RegisterProbes);
+  TestServer server(CoreAndAccountsMigrations(), testing::RegisterProbes);
   RawConnection connection(server.port());
   std::string request = PostRequest("/api/echo.php", "name=x", "Expect: 100-continue\r\n");
   size_t body_at = request.size() - 6;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "tests/server/testing/test_storage.h"
+
 namespace server::testing {
 namespace {
 
@@ -41,7 +43,7 @@ TestServer::TestServer(const std::vector<Migration>& migrations,
   env_.mode = RunMode::kTest;
   env_.images_dir = folder_ / "images";
   env_.settings_file = folder_ / "settings.conf";
-  std::string path = (folder_ / "test.db").string();
+  std::string path = FreshDatabaseTarget(folder_);
   auto pool = DatabasePool::Open(path, kHttpWorkers);
   if (!pool.ok()) ADD_FAILURE() << pool.error().detail;
   pool_ = std::move(*pool);
@@ -57,6 +59,9 @@ TestServer::TestServer(const std::vector<Migration>& migrations,
   if (!port.ok()) ADD_FAILURE() << port.error().message;
   port_ = *port;
   http_->Start();
+  // The clock ticks in real time; it starts again once the set-up (longer on
+  // PostgreSQL) is done, so that the test's first request sees `now` to the second.
+  clock_ = *ServerClock::StartingAt(now);
 }
 
 TestServer::~TestServer() {

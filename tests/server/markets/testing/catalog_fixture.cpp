@@ -28,7 +28,7 @@ void RegisterCatalog(Router& router, const ServerEnvironment& env) {
 std::vector<Migration> CatalogMigrations() {
   std::vector<Migration> all;
   for (auto list :
-       {CoreMigrations, AccountsMigrations, MarketsMigrations, BetsMigrations, InboxMigrations}) {
+       {AccountsMigrations, CoreMigrations, MarketsMigrations, BetsMigrations, InboxMigrations}) {
     std::vector<Migration> part = list();
     all.insert(all.end(), part.begin(), part.end());
   }
