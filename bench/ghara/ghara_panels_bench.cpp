@@ -6,20 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <QApplication>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "bench/support/offscreen_app.h"
+#include "bench/desktop/offscreen_qt.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/store_keys.h"
 #include "client/ghara/betting_manager_ghara.h"
 #include "client/ghara/ghara_betting.h"
 #include "desktop/qt_renderer.h"
-#include "desktop/theme.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/manual_clock.h"
@@ -32,12 +30,19 @@ namespace {
 
 constexpr int kMarkets = 100;
 
-using bench_support::SilentHttpClient;
+// A network that never answers: nothing arrives to change the tree between frames.
+class SilentHttpClient : public platform::HttpClient {
+ public:
+  platform::RequestId Start(platform::HttpRequest, platform::HttpCallback) override {
+    return ++last_;
+  }
+  void Cancel(platform::RequestId) override {}
+  void DeliverCompletions() override {}
+  bool HasPending() const override { return last_ > 0; }
 
-QApplication& Qt() {
-  static char name[] = "ghara_panels_bench";
-  return bench_support::OffscreenQt(name);
-}
+ private:
+  platform::RequestId last_ = 0;
+};
 
 std::string HundredMarkets() {
   std::string body = "[";
@@ -53,11 +58,10 @@ std::string HundredMarkets() {
 // The Lobby on the renderer, market 1 entered for its open half.
 struct Lobby {
   Lobby()
-      : qt(Qt()),
+      : viewport(bench_support::ShownPhoneViewport()),
         dir(std::filesystem::temp_directory_path() /
             ("matka-ghara-bench-" + std::to_string(getpid()))),
         clock(*platform::ParseIso8601("2026-03-01T10:00:00+05:30")) {
-    desktop::ApplyTheme(qt);
     std::filesystem::create_directories(dir);
     app = std::make_unique<screens::ClientApp>(
         client::ServiceUrls{"http://127.0.0.1:9/api/", "http://127.0.0.1:9/images/",
@@ -72,9 +76,7 @@ struct Lobby {
     state.openclose = 1;
     app->prefs().SetInt(client::keys::kStart, 1);
     app->prefs().SetInt(client::keys::kEnd, kMarkets);
-    viewport.resize(desktop::kPhoneWidth, desktop::kPhoneHeight);
-    viewport.show();
-    renderer = std::make_unique<desktop::QtRenderer>(viewport);
+    renderer = std::make_unique<desktop::QtRenderer>(*viewport);
   }
   ~Lobby() {
     renderer->Render(nullptr);
@@ -88,12 +90,11 @@ struct Lobby {
     renderer->Render(app->host().current());
   }
 
-  QApplication& qt;  // first: the widgets below need it
+  std::unique_ptr<QWidget> viewport;  // first: it makes the application the rest needs
   std::filesystem::path dir;
   platform::ManualClock clock;
   SilentHttpClient http;
   std::unique_ptr<screens::ClientApp> app;
-  QWidget viewport;
   std::unique_ptr<desktop::QtRenderer> renderer;
 };
 

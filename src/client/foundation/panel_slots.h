@@ -60,10 +60,9 @@ struct PanelSlot {
 using PanelSlots = std::vector<PanelSlot>;
 
 // The popup controller's list: entry k is the panel of place k, null where none is.
-// (Not named "slots": Qt defines that word as a macro, and Qt programs include this.)
-inline std::vector<platform::ui::Panel*> PanelsByPlace(const PanelSlots& filled) {
+inline std::vector<platform::ui::Panel*> PanelsByPlace(const PanelSlots& slots) {
   std::vector<platform::ui::Panel*> panels(panel_slot::kCount, nullptr);
-  for (const PanelSlot& slot : filled)
+  for (const PanelSlot& slot : slots)
     panels[slot.index] = slot.panel;
   return panels;
 }
