@@ -32,6 +32,7 @@
 #include "client/presentation/scroller.h"
 #include "client/presentation/simple_translator.h"
 #include "platform/ui/screen.h"
+#include "screens/ghara_game.h"
 #include "screens/main_game_betting.h"
 #include "screens/payments_on_lobby.h"
 #include "screens/screen_texts.h"
@@ -77,7 +78,9 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   Button& logout =
       client::AddSideMenuEntry(side_menu_panel, client::side_menu::kLogout, "Logout");
 
-  const MainGameBetting main_game = AttachMainGameBetting(screen, context, *frame.Panels);
+  const GharaGame ghara = AttachGharaGame(screen, context, *frame.Panels);
+  const MainGameBetting main_game =
+      AttachMainGameBetting(screen, context, *frame.Panels, ghara.entry);
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {

@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 constexpr char kPassword[] = "layout-demo";
 // Mid-day, so the demo's markets are spread over open, half-open and closed.
 constexpr char kNow[] = "2026-03-02T12:00:00+05:30";
+// The demo's special range starts at market 10, whose open half lies ahead at mid-day.
+constexpr int kSpecialMarket = 10;
 
 // Rules the screens break on purpose. `state` empty means every state.
 struct KnownBreak {
@@ -230,6 +232,59 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"tap","path":"myButton"})");
   c.Ok(R"({"cmd":"advance","seconds":1})");
   Check("betting-generated");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+
+  // The ghara game from the first open market: its picker, its entry with one added
+  // market, and its confirmation.
+  choose_game(10, false);
+  c.Ok(R"({"cmd":"set","path":"Input1","text":"5"})");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarket"})");
+  Check("ghara-picker");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarketBettingPanel.MarketContainer/)" + std::to_string(row + 1) +
+       R"(/GetMarketIdGhara"})");
+  c.Ok(R"({"cmd":"set","path":"GharaBettingInpuContrainer/0/OpenNumber","text":"3"})");
+  c.Ok(R"({"cmd":"set","path":"GharaBetting.AmountInput","text":"10"})");
+  Check("ghara-entry");
+  c.Ok(R"({"cmd":"tap","path":"StartBetPlace"})");
+  Check("ghara-confirmation");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  // The range game and the special game on the first market of the special range.
+  const std::string special =
+      "MarketGet.MarketContainer/" + std::to_string(kSpecialMarket - 1) + "/OpenMaketOpen";
+  c.Ok(R"({"cmd":"tap","path":")" + special + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/24"})");
+  c.Ok(R"({"cmd":"settle"})");
+  for (int k = 0; k < 3; ++k) {
+    const std::string rows = "GharaBettingInpuContrainer1/" + std::to_string(k);
+    c.Ok(R"({"cmd":"set","path":")" + rows + R"(/OpenNumber","text":")" + std::to_string(k) +
+         "\"}");
+    c.Ok(R"({"cmd":"set","path":")" + rows + R"(/CloseNumber","text":")" + std::to_string(k + 5) +
+         "\"}");
+  }
+  c.Ok(R"({"cmd":"set","path":"AmountInput1","text":"20"})");
+  Check("range-panel");
+  c.Ok(R"({"cmd":"tap","path":"StartBetPlace1"})");
+  Check("range-confirmation");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":")" + special + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/2"})");
+  c.Ok(R"({"cmd":"settle"})");
+  c.Ok(R"({"cmd":"tap","path":"EasyModeButton"})");
+  for (const char* bet : {"127", "136"}) {
+    c.Ok(R"({"cmd":"set","path":"DigitInput","text":")" + std::string(bet) + "\"}");
+    c.Ok(R"({"cmd":"set","path":"PointAmount","text":"10"})");
+    c.Ok(R"({"cmd":"tap","path":"AddArrayValue"})");
+  }
+  Check("special-game");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarket5"})");
+  c.Ok(R"({"cmd":"tap","path":"MarketContainer5/)" + std::to_string(kSpecialMarket) +
+       R"(/GetMarketIdCopy2"})");
+  Check("special-picker");
+  c.Ok(R"({"cmd":"tap","path":"SubmitAddMarket1"})");
   c.Ok(R"({"cmd":"back"})");
   c.Ok(R"({"cmd":"back"})");
 
