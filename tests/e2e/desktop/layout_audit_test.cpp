@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
+#include "tests/e2e/desktop/child_process.h"
 #include "tests/e2e/desktop/driven_client.h"
 #include "tests/e2e/desktop/layout_audit.h"
 
@@ -104,8 +106,10 @@ class LayoutAuditTest : public testing::Test {
 };
 
 // The whole tour of the screenshots: Login's panels and its message, the Lobby with its
-// side panel, charts, banner, game menu, the grid with its add-market picker, preview and
-// a placed bet, Jodi, the digit panels, the live-bet strip and the exit popup.
+// side panel, charts and one chart, the rules, the inbox and a message, banner, game menu,
+// the grid with its add-market picker, preview and a placed bet, Jodi, the digit panels,
+// the live-bet strip, the bet history and its filter, the payment panels and the exit
+// popup.
 TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   DrivenClient& c = *client_;
   c.Ok(R"({"cmd":"advance","seconds":0.5})");
@@ -141,7 +145,30 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"advance","seconds":1})");
   c.Ok(R"({"cmd":"settle"})");
   Check("lobby-charts");
+  c.Ok(R"({"cmd":"tap","path":"ChartContainer/0/CalendarIdd"})");
+  c.Ok(R"({"cmd":"settle"})");
+  Check("lobby-chart");
   c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  // The side menu's other lists; each entry slides the side panel aside.
+  auto open_from_side_menu = [&](const std::string& entry) {
+    c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+    c.Ok(R"({"cmd":"tap","path":")" + entry + "\"}");
+    c.Ok(R"({"cmd":"settle"})");
+  };
+  open_from_side_menu("OpenRules");
+  c.Ok(R"({"cmd":"advance","seconds":0.5})");
+  Check("lobby-rules");
+  c.Ok(R"({"cmd":"back"})");
+  open_from_side_menu("OpenInbox");
+  c.Ok(R"({"cmd":"advance","seconds":0.5})");
+  Check("lobby-inbox");
+  c.Ok(R"({"cmd":"tap","path":"MailContainer/0"})");
+  Check("lobby-inbox-message");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  if (c.Shown("SidePanel"))
+    c.Ok(R"({"cmd":"back"})");
   // The account panels: the settings with a picked picture, the payout details, and the
   // Lobby and its side menu in Hindi.
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
@@ -294,6 +321,66 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"settle"})");
   ASSERT_TRUE(c.Shown("Model"));
   Check("lobby-live-bet");
+
+  // The payment panels. A market's unclear lines are its bets still pending, so they are
+  // looked at while the bet placed above is, before it is settled.
+  auto open_payment_panel = [&](const std::string& entry) {
+    open_from_side_menu(entry);
+    c.Ok(R"({"cmd":"advance","seconds":1})");
+    c.Ok(R"({"cmd":"settle"})");
+  };
+  open_payment_panel("OpenUnclearWallet");
+  bool unclear_lines = false;
+  for (int market = 0; market < 10 && !unclear_lines; ++market) {
+    if (c.Send(R"({"cmd":"tap","path":"UnclearHistroy.MarketContainer/)" +
+               std::to_string(market) + R"(/marketHistroy"})")
+            .starts_with(R"({"ok":false)"))
+      break;
+    c.Ok(R"({"cmd":"advance","seconds":0.5})");
+    c.Ok(R"({"cmd":"settle"})");
+    unclear_lines =
+        c.Send(R"({"cmd":"get","path":"UnclearHistroyConatiner/0"})").starts_with(R"({"ok":true)");
+  }
+  ASSERT_TRUE(unclear_lines) << "no market with unclear lines";
+  Check("payments-unclear-lines");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Send(R"({"cmd":"tap","path":"CloseSidePanel"})");
+
+  // The bet placed above settled as won, above the demo's lost lines.
+  ASSERT_TRUE(RunTool({MATKA_SERVER_BINARY, "admin", "--db", (dir_ / "demo.db").string(), "--now",
+                       kNow, "settle-line", "--id", "8", "--won"},
+                      {}, std::chrono::seconds(30)));
+  open_from_side_menu("OpenMyBirds");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-bet-history");
+  c.Ok(R"({"cmd":"tap","path":"OpenFillter"})");
+  c.Ok(R"({"cmd":"toggle","path":"togelopen1","on":true})");
+  c.Ok(R"({"cmd":"toggle","path":"ContainerPanel/2/FilterMarketToggle","on":true})");
+  Check("lobby-bet-history-filter");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  if (c.Shown("SidePanel"))
+    c.Ok(R"({"cmd":"back"})");
+
+  // The deposit with its QR picture, both histories (the demo holds requests in every
+  // state), the withdrawal form.
+  open_payment_panel("OpenDepositPanel");
+  Check("payments-deposit");
+  c.Ok(R"({"cmd":"back"})");
+  open_payment_panel("OpenDepositHistory");
+  Check("payments-deposit-history");
+  c.Ok(R"({"cmd":"back"})");
+  open_payment_panel("OpenWithdrawalPanel");
+  c.Ok(R"({"cmd":"set","path":"WithdrawalAmount","text":"500"})");
+  Check("payments-withdrawal");
+  // The older requests below: one rejected, one paid with a tax.
+  c.Ok(R"({"cmd":"scroll","path":"WithdrawlsConatinerScroll","x":0,"y":0})");
+  c.Ok(R"({"cmd":"advance","seconds":0.2})");
+  Check("payments-withdrawal-history");
+  c.Ok(R"({"cmd":"back"})");
+  c.Send(R"({"cmd":"tap","path":"CloseSidePanel"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
   // The first back key closes the live-bet strip; the next one asks to exit.
   for (int press = 0; press < 3 && !c.Shown("ExitPopup"); ++press)
     c.Ok(R"({"cmd":"back"})");
@@ -330,6 +417,11 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
   over.SetLayout(LayoutHints{.preferred_width = 120, .preferred_height = 52});
   over.SetOffset({-150, 0});
   Label& wrapped = root.Add<Label>("Wrapped", "Pana )");
+  // A button taller than the panel that holds it, which does not scroll.
+  Panel& strip = root.Add<Panel>("Strip");
+  strip.SetLayout(LayoutHints{.preferred_height = 30});
+  strip.Add<Button>("CutOff").SetLayout(
+      LayoutHints{.preferred_width = 120, .preferred_height = 52});
   // A list whose edge leaves only the top border of a boxed result in view: no text
   // shows, so there is no contrast to judge.
   auto& list = root.Add<platform::ui::ScrollView>("List");
@@ -357,9 +449,10 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
                                                                   {kClippedText, "Wrapped"},
                                                                   {kContrast, "Faint"},
                                                                   {kTouchTarget, "Small"},
+                                                                  {kTouchTarget, "CutOff"},
                                                                   {kOverlap, "Under"}}));
   EXPECT_EQ(figures.labels, 5);
-  EXPECT_EQ(figures.targets, 3);
+  EXPECT_EQ(figures.targets, 4);
 }
 
 // The contrast figure follows WCAG 2.1: black on white is 21:1, a colour on itself 1:1,
