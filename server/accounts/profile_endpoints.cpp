@@ -122,9 +122,10 @@ Reply ChangeUpi(RequestContext& ctx) {
 }  // namespace
 
 void RegisterProfileEndpoints(Router& router) {
-  router.Handle("passwrodch.php", ChangePassword);
-  router.Handle("changebank.php", ChangeBank);
-  router.Handle("changeupid.php", ChangeUpi);
+  router.Handle("passwrodch.php", {"verToken", "oldPass", "NewPass"}, ChangePassword);
+  router.Handle("changebank.php",
+                {"verToken", "AccountNumber", "IFSCCode", "BankHolder", "BankName"}, ChangeBank);
+  router.Handle("changeupid.php", {"verToken", "Upiholeder", "UPiId"}, ChangeUpi);
 }
 
 }  // namespace server

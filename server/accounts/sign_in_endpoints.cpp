@@ -276,16 +276,16 @@ Reply ResetPassword(RequestContext& ctx) {
 }  // namespace
 
 void RegisterSignInEndpoints(Router& router, const ServerEnvironment& env) {
-  router.Handle("validatetoken.php", ValidateToken);
-  router.Handle("loginpass.php", LoginWithPassword);
-  router.Handle("playasguestlogin.php",
+  router.Handle("validatetoken.php", {"token"}, ValidateToken);
+  router.Handle("loginpass.php", {"tokenver", "password"}, LoginWithPassword);
+  router.Handle("playasguestlogin.php", {},
                 [env](RequestContext& ctx) { return PlayAsGuest(ctx, env); });
-  router.Handle("register.php",
+  router.Handle("register.php", {"usermobile", "promocode", "password"},
                 [env](RequestContext& ctx) { return RequestRegistrationCode(ctx, env); });
-  router.Handle("registerotp.php", ConfirmRegistrationCode);
-  router.Handle("forgetmobile.php",
+  router.Handle("registerotp.php", {"otpver", "tokenver", "firebaseKey"}, ConfirmRegistrationCode);
+  router.Handle("forgetmobile.php", {"Forgetmobile"},
                 [env](RequestContext& ctx) { return RequestRecoveryCode(ctx, env); });
-  router.Handle("forgetotp.php", ResetPassword);
+  router.Handle("forgetotp.php", {"Forgetmobile", "Forgetotp", "newpassword"}, ResetPassword);
 }
 
 }  // namespace server

@@ -152,10 +152,26 @@ Reply Ghara(RequestContext& ctx, GroupCommit& commits) {
 void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
   // One group per server: its bets share commits whichever endpoint took them.
   auto commits = std::make_shared<GroupCommit>(LockWallet);
-  for (auto [name, handler] :
-       {std::pair{"betplace.php", &MainSlip}, std::pair{"betplacedf.php", &SpecialGame},
-        std::pair{"gharabetting.php", &Ghara}}) {
-    router.Handle(name, [commits, handler](RequestContext& ctx) { return handler(ctx, *commits); });
+  struct BetEndpoint {
+    const char* name;
+    FormFields fields;
+    Reply (*handler)(RequestContext&, GroupCommit&);
+  };
+  const BetEndpoint endpoints[] = {
+      {"betplace.php",
+       {"verToken", "market", "amount", "panna", "opneclose", "second", "SelectBtn", "MarketCount"},
+       &MainSlip},
+      {"betplacedf.php",
+       {"verToken", "market", "amount", "panna", "opneclose", "marketjsom", "MarketCount"},
+       &SpecialGame},
+      {"gharabetting.php", {"verToken", "market", "amount", "panna", "opneclose", "SelectBtn"},
+       &Ghara},
+  };
+  for (const BetEndpoint& endpoint : endpoints) {
+    router.Handle(endpoint.name, endpoint.fields,
+                  [commits, handler = endpoint.handler](RequestContext& ctx) {
+                    return handler(ctx, *commits);
+                  });
   }
 }
 

@@ -1,5 +1,7 @@
 #include "server/core/form.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace server {
@@ -123,6 +125,10 @@ Result<Form> Form::Decode(std::string_view body, size_t max_body) {
 }
 
 const std::string* Form::Find(std::string_view name) const {
+  if (declared_ != nullptr &&
+      std::find(declared_->begin(), declared_->end(), name) == declared_->end()) {
+    throw std::logic_error("reads the undeclared field " + std::string(name));
+  }
   for (const auto& [key, value] : fields_) {
     if (key == name) return &value;
   }

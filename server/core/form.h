@@ -26,11 +26,19 @@ inline constexpr size_t kDefaultFieldChars = 256;
 
 enum class FieldProblem { kMissing, kEmpty, kTooLong, kNotNumber, kOutOfRange };
 
+// The names of the fields a handler reads.
+using FormFields = std::vector<std::string>;
+
 class Form {
  public:
   Form() = default;
 
   static Result<Form> Decode(std::string_view body, size_t max_body = kMaxBodyBytes);
+
+  // From now on the getters answer only the fields in `declared` (kept by reference, so it
+  // must outlive the form); asking for another name is a fault of the handler and throws
+  // std::logic_error.
+  void AnswerOnly(const FormFields& declared) { declared_ = &declared; }
 
   // Non-empty text of at most `max_chars` code points.
   Result<std::string> Text(std::string_view name, size_t max_chars = kDefaultFieldChars) const;
@@ -51,6 +59,7 @@ class Form {
   const std::string* Find(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> fields_;
+  const FormFields* declared_ = nullptr;  // null: every name may be asked for
 };
 
 // Whether `text` is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).

@@ -16,8 +16,10 @@ Reply RequestContext::Fail(const Error& error) const {
   return Refuse(error.message);
 }
 
-void Router::Handle(std::string endpoint_name, Handler handler, ReplyShape shape) {
-  auto [it, inserted] = routes_.emplace(std::move(endpoint_name), Route{std::move(handler), shape});
+void Router::Handle(std::string endpoint_name, FormFields fields, Handler handler,
+                    ReplyShape shape) {
+  auto [it, inserted] = routes_.emplace(std::move(endpoint_name),
+                                        Route{std::move(fields), std::move(handler), shape});
   if (!inserted) ServerLogError("endpoint registered twice: " + it->first);
 }
 
@@ -31,6 +33,17 @@ ReplyShape Router::ShapeOf(std::string_view endpoint_name) const {
   return it == routes_.end() ? ReplyShape::kArray : it->second.shape;
 }
 
+std::vector<std::string> Router::EndpointNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, route] : routes_) names.push_back(name);
+  return names;
+}
+
+const FormFields* Router::FieldsOf(std::string_view endpoint_name) const {
+  auto it = routes_.find(endpoint_name);
+  return it == routes_.end() ? nullptr : &it->second.fields;
+}
+
 std::optional<Reply> Router::Dispatch(std::string_view endpoint_name, HttpMethod method,
                                       std::string_view form_text,
                                       std::string_view client_address) {
@@ -42,6 +55,7 @@ std::optional<Reply> Router::Dispatch(std::string_view endpoint_name, HttpMethod
     ServerLogInfo(std::string(endpoint_name) + ": refused form: " + form.error().detail);
     return Refusal(route.shape, form.error().message);
   }
+  form->AnswerOnly(route.fields);
   try {
     DatabasePool::Lease db = pool_.Acquire();
     RequestContext ctx{endpoint_name, method, *form, clock_, *db, route.shape, client_address};

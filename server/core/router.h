@@ -1,9 +1,12 @@
 // Maps endpoint names to handlers: every endpoint lives under "/api/<name>", every
-// generated image under "/images/<name>". A body that fails to decode or a handler that
-// throws gets a refusal in the endpoint's shape instead, never a 500; the HTTP layer
-// answers every reply with HTTP 200.
+// generated image under "/images/<name>". Each endpoint declares the form fields its
+// handler reads; the handler's form answers only those, so the declaration is what the
+// handler really reads and the client's requests can be checked against it. A body that
+// fails to decode or a handler that throws (reading an undeclared field among others)
+// gets a refusal in the endpoint's shape instead, never a 500; the HTTP layer answers
+// every reply with HTTP 200.
 //
-//   router.Handle("market.php", [](RequestContext& ctx) { return ArrayReply(...); });
+//   router.Handle("calendar.php", {"verToken", "calendar"}, Calendar, ReplyShape::kObject);
 //   std::optional<Reply> reply = router.Dispatch("market.php", HttpMethod::kPost, body);
 //
 // Threads: register before serving; Dispatch(), RenderImage() and CheckDatabase() then
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/core/database.h"
 #include "server/core/database_pool.h"
@@ -55,13 +59,17 @@ class Router {
  public:
   Router(DatabasePool& pool, const ServerClock& clock) : pool_(pool), clock_(clock) {}
 
-  void Handle(std::string endpoint_name, Handler handler,
+  void Handle(std::string endpoint_name, FormFields fields, Handler handler,
               ReplyShape shape = ReplyShape::kArray);
   // An image generated on request, served under "/images/<name>".
   void HandleImage(std::string name, ImageHandler handler);
 
   bool Has(std::string_view endpoint_name) const { return routes_.count(endpoint_name) > 0; }
   ReplyShape ShapeOf(std::string_view endpoint_name) const;
+  // Every registered endpoint's name, in name order.
+  std::vector<std::string> EndpointNames() const;
+  // The form fields the endpoint's handler reads; nullptr for an unknown endpoint.
+  const FormFields* FieldsOf(std::string_view endpoint_name) const;
 
   // Runs one request as the HTTP layer would; nullopt for an unknown endpoint.
   std::optional<Reply> Dispatch(std::string_view endpoint_name, HttpMethod method,
@@ -76,6 +84,7 @@ class Router {
 
  private:
   struct Route {
+    FormFields fields;
     Handler handler;
     ReplyShape shape;
   };

@@ -64,9 +64,9 @@ Reply Slides(RequestContext& ctx) {
 }  // namespace inbox
 
 void RegisterInboxEndpoints(Router& router, const ServerEnvironment& /*env*/) {
-  router.Handle("getmail.php", inbox::GetMail, ReplyShape::kObject);
-  router.Handle("deletemail.php", inbox::DeleteMail, ReplyShape::kObject);
-  router.Handle("imageslider.php", inbox::Slides);
+  router.Handle("getmail.php", {"token"}, inbox::GetMail, ReplyShape::kObject);
+  router.Handle("deletemail.php", {"token"}, inbox::DeleteMail, ReplyShape::kObject);
+  router.Handle("imageslider.php", {"Token"}, inbox::Slides);
   // Image routes are fixed at start, so every slide position has one; an empty
   // position answers 404.
   for (int position = 1; position <= inbox::kMaxSlides; ++position) {

@@ -119,11 +119,11 @@ Reply PaymentQr(RequestContext& ctx) {
 }  // namespace markets
 
 void RegisterMarketsEndpoints(Router& router, const ServerEnvironment& /*env*/) {
-  router.Handle("market.php", markets::MarketList);
-  router.Handle("calendar.php", markets::Calendar, ReplyShape::kObject);
-  router.Handle("getpanna.php", markets::GameMenu);
-  router.Handle("getrules.php", markets::Rules, ReplyShape::kObject);
-  router.Handle("qrcode.php", markets::PaymentQr);
+  router.Handle("market.php", {}, markets::MarketList);
+  router.Handle("calendar.php", {"verToken", "calendar"}, markets::Calendar, ReplyShape::kObject);
+  router.Handle("getpanna.php", {"Token"}, markets::GameMenu);
+  router.Handle("getrules.php", {"Token"}, markets::Rules, ReplyShape::kObject);
+  router.Handle("qrcode.php", {"Token"}, markets::PaymentQr);
   router.HandleImage(std::string(markets::kPaymentQrImage),
                      markets::ServeStoredImage(std::string(markets::kPaymentQrImage)));
 }

@@ -119,14 +119,14 @@ Reply PaymentHistory(RequestContext& ctx, RequestKind kind) {
 }  // namespace
 
 void RegisterPaymentsEndpoints(Router& router, const ServerEnvironment&) {
-  router.Handle("depostierequest.php", RequestDeposit);
-  router.Handle("withrequest.php", RequestWithdrawal);
+  router.Handle("depostierequest.php", {"verToken", "amount", "Trastiposn"}, RequestDeposit);
+  router.Handle("withrequest.php", {"verToken", "WithAMount", "type"}, RequestWithdrawal);
   router.Handle(
-      "depostiehis.php",
+      "depostiehis.php", {"verToken", "page"},
       [](RequestContext& ctx) { return PaymentHistory(ctx, RequestKind::kDeposit); },
       ReplyShape::kObject);
   router.Handle(
-      "withdrawlhis.php",
+      "withdrawlhis.php", {"verToken", "page"},
       [](RequestContext& ctx) { return PaymentHistory(ctx, RequestKind::kWithdrawal); },
       ReplyShape::kObject);
   RegisterUnclearEndpoints(router);

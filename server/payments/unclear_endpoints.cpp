@@ -71,8 +71,8 @@ Reply UnclearHistory(RequestContext& ctx) {
 }  // namespace
 
 void RegisterUnclearEndpoints(Router& router) {
-  router.Handle("transferequest.php", TransferUnclear);
-  router.Handle("UnclearHistroy.php", UnclearHistory);
+  router.Handle("transferequest.php", {"verToken", "amount"}, TransferUnclear);
+  router.Handle("UnclearHistroy.php", {"verToken", "market"}, UnclearHistory);
 }
 
 }  // namespace server

@@ -46,8 +46,8 @@ Reply WalletRefresh(RequestContext& ctx) {
 }  // namespace wallet
 
 void RegisterWalletEndpoints(Router& router, const ServerEnvironment& /*env*/) {
-  router.Handle("livewalletdata.php", wallet::WalletAtStart);
-  router.Handle("livewallet.php", wallet::WalletRefresh);
+  router.Handle("livewalletdata.php", {"verToken"}, wallet::WalletAtStart);
+  router.Handle("livewallet.php", {"verToken"}, wallet::WalletRefresh);
 }
 
 }  // namespace server

@@ -1,14 +1,11 @@
 // The client's endpoint table against the reference server: the same endpoint names as
-// its router registers, the same form field names as its handlers read, and every row
-// served by the server under the row's method.
+// its router registers, for each endpoint exactly the form fields its handler reads (the
+// router makes a handler's reads keep to its declared fields), and every row served by
+// the server under the row's method.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <memory>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,10 @@
 #include "platform/net/curl_http_client.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/frame_loop.h"
+#include "server/app/all_areas.h"
+#include "server/core/database_pool.h"
+#include "server/core/router.h"
+#include "server/core/server_clock.h"
 #include "tests/e2e/support/live_exchange.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
@@ -28,64 +29,51 @@
 namespace client {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr char kDemoMobile[] = "9876543210";
 constexpr char kDemoPassword[] = "demo-pass-1";
 
-// Every match of `pattern`'s first group in the server's sources.
-std::set<std::string> ServerSourceMatches(const std::regex& pattern) {
-  std::set<std::string> found;
-  for (const auto& entry :
-       fs::recursive_directory_iterator(fs::path(MATKA_SOURCE_DIR) / "server")) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
-      continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-         it != std::sregex_iterator(); ++it) {
-      found.insert((*it)[1]);
-    }
-  }
-  return found;
+template <typename Names>
+std::vector<std::string> Sorted(const Names& names) {
+  std::vector<std::string> sorted(names.begin(), names.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
 }
+
+// The reference server's router with every endpoint registered, as `serve` builds it.
+class EndpointsRouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto pool = server::DatabasePool::Open(dir_.FilePath("router.db").string(), 1);
+    ASSERT_TRUE(pool.ok()) << pool.error().message;
+    pool_ = std::move(*pool);
+    router_ = std::make_unique<server::Router>(*pool_, clock_);
+    server::RegisterAllEndpoints(
+        *router_, server::ServerEnvironment{.mode = server::RunMode::kTest,
+                                            .images_dir = dir_.FilePath("images")});
+  }
+
+  platform::TempDir dir_;
+  server::ServerClock clock_;
+  std::unique_ptr<server::DatabasePool> pool_;
+  std::unique_ptr<server::Router> router_;
+};
 
 // Every endpoint of the table is on the router and every route is in the table.
-TEST(EndpointsRouterTest, TableAndRouterNameTheSameEndpoints) {
-  std::set<std::string> table;
+TEST_F(EndpointsRouterTest, TableAndRouterNameTheSameEndpoints) {
+  std::vector<std::string_view> table;
   for (const Endpoint& row : AllEndpoints())
-    table.insert(std::string(row.name));
-  std::set<std::string> router =
-      ServerSourceMatches(std::regex(R"re(\.Handle\(\s*"([^"]+)")re"));
-  // Endpoints registered from a table of name and handler pairs (the bet endpoints).
-  const std::set<std::string> paired =
-      ServerSourceMatches(std::regex(R"re(std::pair\{\s*"([^"]+\.php)")re"));
-  router.insert(paired.begin(), paired.end());
-  ASSERT_FALSE(router.empty());
-  EXPECT_EQ(table, router);
+    table.push_back(row.name);
+  EXPECT_EQ(Sorted(table), Sorted(router_->EndpointNames()));
 }
 
-// The form fields the table sends are the ones the server's handlers read (by a form
-// getter, or by name through a check that takes the request: the token check, the slip
-// readers), so a name misspelt on either side shows.
-TEST(EndpointsRouterTest, TableSendsTheFieldsTheServerReads) {
-  std::set<std::string> table;
+// For each endpoint, the fields the row sends are the fields its handler reads, each
+// once: a field misspelt on either side, left out or sent to another endpoint shows.
+TEST_F(EndpointsRouterTest, EachRowSendsTheFieldsItsHandlerReads) {
   for (const Endpoint& row : AllEndpoints()) {
-    for (std::string_view field : row.fields)
-      table.insert(std::string(field));
-  }
-  std::set<std::string> server = ServerSourceMatches(std::regex(R"re(\bform\.\w+\(\s*"(\w+)")re"));
-  for (const std::regex& pattern :
-       {std::regex(R"re(\bform,\s*"(\w+)")re"), std::regex(R"re(\(\s*ctx,\s*"(\w+)")re"),
-        std::regex(R"re(\(\s*ctx,\s*commits,\s*"(\w+)")re")}) {
-    const std::set<std::string> more = ServerSourceMatches(pattern);
-    server.insert(more.begin(), more.end());
-  }
-  for (const std::string& field : table) {
-    EXPECT_TRUE(server.contains(field)) << "the server reads no field \"" << field << "\"";
-  }
-  for (const std::string& field : server) {
-    EXPECT_TRUE(table.contains(field)) << "no endpoint sends the field \"" << field << "\"";
+    SCOPED_TRACE(std::string(row.name));
+    const server::FormFields* read = router_->FieldsOf(row.name);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Sorted(row.fields), Sorted(*read));
   }
 }
 

@@ -14,16 +14,22 @@ namespace {
 using testing::TestServer;
 
 void RegisterProbes(Router& router, const ServerEnvironment&) {
-  router.Handle("echo.php", [](RequestContext& ctx) {
+  router.Handle("echo.php", {"name"}, [](RequestContext& ctx) {
     Result<std::string> name = ctx.form.Text("name");
     if (!name.ok()) return ctx.Refuse(name.error().message);
     return ArrayReply(JsonObject().Int("status", 1).Text("message", *name).Text(
         "method", ctx.method == HttpMethod::kGet ? "GET" : "POST"));
   });
   router.Handle(
-      "object.php", [](RequestContext&) { return ObjectReply(JsonObject().Int("status", 1)); },
+      "object.php", {}, [](RequestContext&) { return ObjectReply(JsonObject().Int("status", 1)); },
       ReplyShape::kObject);
-  router.Handle("throws.php", [](RequestContext&) -> Reply { throw std::runtime_error("boom"); });
+  router.Handle("throws.php", {},
+                [](RequestContext&) -> Reply { throw std::runtime_error("boom"); });
+  // Reads a field its registration leaves out.
+  router.Handle("undeclared.php", {"name"}, [](RequestContext& ctx) {
+    Result<std::string> name = ctx.form.Text("nmae");
+    return ArrayReply(JsonObject().Int("status", 1).Text("message", name.ok() ? *name : ""));
+  });
 }
 
 // The core's sessions refer to users, which the accounts area owns.
@@ -48,7 +54,8 @@ TEST_F(RouterTest, AnswersHandledRequestsWith200) {
   EXPECT_EQ(server_.Get("/api/nothing.php").http_status, 404);
 }
 
-// Undecodable, oversized or crashing requests become refusals in the endpoint's shape.
+// Undecodable, oversized or crashing requests, and a handler reading a field it did not
+// declare, become refusals in the endpoint's shape.
 TEST_F(RouterTest, TurnsBadRequestsIntoRefusalsNever500) {
   struct Case {
     const char* name;
@@ -60,6 +67,8 @@ TEST_F(RouterTest, TurnsBadRequestsIntoRefusalsNever500) {
       {"not utf8", "echo.php", "name=%FF", R"([{"status":0,"message":"Invalid request"}])"},
       {"object shape", "object.php", "a=%FF", R"({"status":0,"message":"Invalid request"})"},
       {"handler throws", "throws.php", "",
+       R"([{"status":0,"message":"Something went wrong, please try again"}])"},
+      {"undeclared field", "undeclared.php", "name=a&nmae=b",
        R"([{"status":0,"message":"Something went wrong, please try again"}])"},
       {"over the cap", "echo.php", "name=" + std::string(kMaxBodyBytes + 10, 'x'),
        R"([{"status":0,"message":"Request too large"}])"},

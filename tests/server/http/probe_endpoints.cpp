@@ -5,14 +5,14 @@
 namespace server::testing {
 
 void RegisterProbes(Router& router, const ServerEnvironment&) {
-  router.Handle("echo.php", [](RequestContext& ctx) {
+  router.Handle("echo.php", {"name"}, [](RequestContext& ctx) {
     Result<std::string> name = ctx.form.Text("name");
     if (!name.ok())
       return ctx.Refuse(name.error().message);
     return ArrayReply(JsonObject().Int("status", 1).Text("message", *name));
   });
   router.Handle(
-      "length.php",
+      "length.php", {"doc"},
       [](RequestContext& ctx) {
         Result<std::string> doc = ctx.form.Text("doc", 200'000);
         if (!doc.ok())
@@ -21,13 +21,13 @@ void RegisterProbes(Router& router, const ServerEnvironment&) {
             JsonObject().Int("status", 1).Int("length", static_cast<int64_t>(doc->size())));
       },
       ReplyShape::kObject);
-  router.Handle("large.php", [](RequestContext& ctx) {
+  router.Handle("large.php", {"size"}, [](RequestContext& ctx) {
     Result<int64_t> size = ctx.form.Integer("size", 1, 64 << 20);
     if (!size.ok())
       return ctx.Refuse(size.error().message);
     return Reply{std::string(static_cast<size_t>(*size), 'L'), "text/plain"};
   });
-  router.Handle("betplace.php", [](RequestContext& ctx) {
+  router.Handle("betplace.php", {"amount"}, [](RequestContext& ctx) {
     Result<int64_t> amount = ctx.form.Integer("amount", 1, 1000);
     if (!amount.ok())
       return ctx.Refuse(amount.error().message);
