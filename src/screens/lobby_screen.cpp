@@ -37,6 +37,7 @@
 #include "screens/payments_on_lobby.h"
 #include "screens/screen_texts.h"
 #include "screens/side_menu_lists.h"
+#include "screens/slot_collector.h"
 
 namespace screens {
 
@@ -49,15 +50,17 @@ using platform::ui::Panel;
 }  // namespace
 
 void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context) {
-  const client::LobbyFrameWidgets frame = client::BuildLobbyFrame(screen);
+  // Every panel the back key closes, at the place its feature gives it.
+  SlotCollector places;
+  const client::LobbyFrameWidgets frame = places.Add(client::BuildLobbyFrame(screen));
   screen.Attach<client::UserDataManager>(context, frame.banner);
 
   // Panels of the stack: the home list first, so the opened panels draw above it.
-  const client::MarketListWidgets lists = client::BuildMarketListPanels(*frame.Panels);
-  const client::GameMenuWidgets menu = client::BuildGameMenuPanel(*frame.Panels);
-  const PaymentsOnLobby payments = AttachPayments(screen, context, *frame.Panels);
-  const client::SettingsWidgets settings = client::BuildSettingsPanel(*frame.Panels);
-  const client::PayoutWidgets payout = client::BuildPayoutPanel(*frame.Panels);
+  const client::MarketListWidgets lists = places.Add(client::BuildMarketListPanels(*frame.Panels));
+  const client::GameMenuWidgets menu = places.Add(client::BuildGameMenuPanel(*frame.Panels));
+  const PaymentsOnLobby payments = places.Add(AttachPayments(screen, context, *frame.Panels));
+  const client::SettingsWidgets settings = places.Add(client::BuildSettingsPanel(*frame.Panels));
+  const client::PayoutWidgets payout = places.Add(client::BuildPayoutPanel(*frame.Panels));
   // The side menu's entries that open a panel; each takes its place in the menu's order.
   Panel& side_menu_panel = *frame.SideMenu;
   std::vector<SideMenuTarget> side_menu = payments.menu;
@@ -72,15 +75,16 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
     side_entries.push_back(
         &client::AddSideMenuEntry(side_menu_panel, target.name, target.caption));
   }
-  const SideMenuLists side_lists = AttachSideMenuLists(screen, context, frame, lists);
-  const client::ExitPopupWidgets exit = client::BuildExitPopup(*frame.Panels);
+  const SideMenuLists side_lists =
+      places.Add(AttachSideMenuLists(screen, context, frame, lists));
+  const client::ExitPopupWidgets exit = places.Add(client::BuildExitPopup(*frame.Panels));
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& logout =
       client::AddSideMenuEntry(side_menu_panel, client::side_menu::kLogout, "Logout");
 
-  const GharaGame ghara = AttachGharaGame(screen, context, *frame.Panels);
+  const GharaGame ghara = places.Add(AttachGharaGame(screen, context, *frame.Panels));
   const MainGameBetting main_game =
-      AttachMainGameBetting(screen, context, *frame.Panels, ghara.entry);
+      places.Add(AttachMainGameBetting(screen, context, *frame.Panels, ghara.entry));
   client::ManageBettingPanel& betting_panel = *main_game.panel;
   // What crosses from the market list and the game menu into the betting panel.
   const std::function<void(int)> getumber = [&betting_panel](int code) {
@@ -135,15 +139,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   screen.Attach<client::ProfileUpdate>(context, settings.profileImage, frame.profileImage1,
                                        settings.OpenGallery);
 
-  // Every panel the back key closes, at the place its feature gives it.
-  client::PanelSlots slots;
-  for (const client::PanelSlots& feature :
-       {exit.slots(), frame.slots(), menu.slots(), lists.slots(), side_lists.slots,
-        main_game.slots, payments.slots, settings.slots(), payout.slots()}) {
-    slots.insert(slots.end(), feature.begin(), feature.end());
-  }
-  auto& popups =
-      screen.Attach<client::PopupController>(client::PanelsByPlace(slots), exit.ExitPopup);
+  auto& popups = screen.Attach<client::PopupController>(client::PanelsByPlace(places.slots()),
+                                                        exit.ExitPopup);
   exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
 
   // The side panel slides out when one of its entries opens a panel, and is back in place

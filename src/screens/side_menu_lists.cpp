@@ -12,6 +12,7 @@
 #include "client/markets/get_market_id.h"
 #include "client/presentation/loading_animation.h"
 #include "client/presentation/popup_controller.h"
+#include "screens/slot_collector.h"
 
 namespace screens {
 
@@ -59,10 +60,11 @@ SideMenuLists AttachSideMenuLists(Screen& screen,
                                   const client::LobbyFrameWidgets& frame,
                                   const client::MarketListWidgets& lists) {
   platform::ui::Node& panels = *frame.Panels;
-  const client::CalendarWidgets chart = client::BuildCalendarPanel(panels);
-  const client::GameRulesWidgets rules = client::BuildGameRulesPanel(panels);
-  const client::InboxWidgets inbox = client::BuildInboxPanels(panels);
-  const client::BetHistoryWidgets bets = client::BuildBetHistoryPanels(panels);
+  SlotCollector places;
+  const client::CalendarWidgets chart = places.Add(client::BuildCalendarPanel(panels));
+  const client::GameRulesWidgets rules = places.Add(client::BuildGameRulesPanel(panels));
+  const client::InboxWidgets inbox = places.Add(client::BuildInboxPanels(panels));
+  const client::BetHistoryWidgets bets = places.Add(client::BuildBetHistoryPanels(panels));
 
   auto& calendar = screen.Attach<client::Calendar>(context, chart);
   auto& rules_fetcher = screen.Attach<client::GameRulesFetcher>(context, rules);
@@ -82,12 +84,7 @@ SideMenuLists AttachSideMenuLists(Screen& screen,
     bet_history.GetMarketId();
   });
 
-  SideMenuLists out{.calendar = &calendar};
-  for (const client::PanelSlots& feature :
-       {chart.slots(), rules.slots(), inbox.slots(), bets.slots()}) {
-    out.slots.insert(out.slots.end(), feature.begin(), feature.end());
-  }
-  return out;
+  return {.calendar = &calendar, .slots = places.slots()};
 }
 
 }  // namespace screens

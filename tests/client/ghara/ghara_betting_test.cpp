@@ -246,6 +246,24 @@ TEST_F(GharaBettingTest, RefusalKeepsThePopup) {
   EXPECT_EQ(SentTo("gharabetting.php"), 2u);
 }
 
+// The back key closes the confirmation first, then the ghara panel it opened from.
+TEST_F(GharaBettingTest, BackKeyClosesConfirmationThenPanel) {
+  StartGhara(game_code::kJodiGhara);
+  Type("Input1", "1");
+  AddMarket(4);
+  Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "2");
+  Type("GharaBetting.AmountInput", "10");
+  Tap("StartBetPlace");
+  ASSERT_TRUE(Shown("GharaBetting.BettingNumberPanel"));
+  screens.PressBack();
+  loop.Tick(0.016);
+  EXPECT_FALSE(Shown("GharaBetting.BettingNumberPanel"));
+  EXPECT_TRUE(Shown("JodiGhara"));
+  screens.PressBack();
+  loop.Tick(0.016);
+  EXPECT_FALSE(Shown("JodiGhara"));
+}
+
 // The live check of the entered market's fields.
 TEST_F(GharaBettingTest, LiveCheckMarksWhatCannotBeANumber) {
   struct Case {
