@@ -211,14 +211,8 @@ platform::Task ManageBettingPanel::BetApi() {
   MarketShow(activearray_);
   if (auto* get_number = screen().FindComponent<GetNumber>())
     get_number->HideEnterDigitActive();
-  Wallet& wallet = context_.state.wallet;
-  wallet.SetDepositWallet(reply.wallet);
-  wallet.SetWinWallet(reply.WinAmount);
-  wallet.SetUnclearWallet(reply.UnclearWallet);
-  wallet.SetBetamount(reply.betamount);
   UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
-  if (UserDataManager* lobby = context_.state.Instance.Get())
-    lobby->UserDataUpdateView();
+  UserDataManager::ShowBalances(context_, reply);
   ResetAfterBet();
 }
 

@@ -65,6 +65,16 @@ void UserDataManager::ErrorView(AppContext& context, std::string message, int de
   owner->tasks().Start(owner->ActiveMessage(std::move(message), delay));
 }
 
+void UserDataManager::ShowBalances(AppContext& context, const walletdataApi& reply) {
+  Wallet& wallet = context.state.wallet;
+  wallet.SetDepositWallet(reply.wallet);
+  wallet.SetWinWallet(reply.WinAmount);
+  wallet.SetUnclearWallet(reply.UnclearWallet);
+  wallet.SetBetamount(reply.betamount);
+  if (UserDataManager* lobby = context.state.Instance.Get())
+    lobby->UserDataUpdateView();
+}
+
 platform::Task UserDataManager::ActiveMessage(std::string texts, int delay) {
   banner_.ErrorPanel->SetActive(true);
   banner_.ErrorText->SetText(std::move(texts));
@@ -113,12 +123,7 @@ platform::Task UserDataManager::MarketLoad() {
     host().Load(kLoginScreen);
     co_return;
   }
-  Wallet& wallet = context_.state.wallet;
-  wallet.SetDepositWallet(reply.wallet);
-  wallet.SetWinWallet(reply.WinAmount);
-  wallet.SetUnclearWallet(reply.UnclearWallet);
-  wallet.SetBetamount(reply.betamount);
-  UserDataUpdateView();
+  ShowBalances(context_, reply);
 }
 
 void UserDataManager::openWhatsapp() {

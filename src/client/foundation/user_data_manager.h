@@ -10,6 +10,7 @@
 //
 //   screen.Attach<UserDataManager>(context, frame.banner);
 //   UserDataManager::ErrorView(context, "Market Closed", 1);
+//   UserDataManager::ShowBalances(context, accepted_bet);
 //
 // Threads: UI thread only.
 #pragma once
@@ -43,6 +44,9 @@ class UserDataManager : public platform::ui::Component {
   // Shows `message` on the live Lobby's banner for `delay` seconds; ignored (logged) while
   // no Lobby is open.
   static void ErrorView(AppContext& context, std::string message, int delay);
+  // Puts the balances of `reply` into the run's wallet and redraws them on the live Lobby,
+  // if one is open.
+  static void ShowBalances(AppContext& context, const walletdataApi& reply);
 
   // Shows `texts`, waits `delay` whole seconds, then hides the banner and empties it.
   platform::Task ActiveMessage(std::string texts, int delay);
