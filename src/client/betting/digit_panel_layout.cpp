@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/error_mark_layout.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_builders.h"
@@ -13,6 +14,7 @@ namespace {
 
 using platform::ui::AddCaptionedButton;
 using platform::ui::AddStyledLabel;
+using platform::ui::AddTextField;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::ContentType;
@@ -25,18 +27,7 @@ using platform::ui::Toggle;
 
 // Digits only; `limit` characters at most (0: any number).
 TextField& AddDigitField(Node& parent, std::string name, int limit = 0) {
-  TextField& field = Styled(parent.Add<TextField>(std::move(name)), "text-field");
-  field.SetContentType(ContentType::kIntegerNumber);
-  field.SetCharacterLimit(limit);
-  return field;
-}
-
-// A red mark beside a field, hidden until the field holds an error.
-Panel& AddErrorMark(Node& parent, std::string name) {
-  Panel& mark = Styled(parent.Add<Panel>(std::move(name)), "error-mark");
-  AddStyledLabel(mark, mark.name() + "Text", "error-text", "Invalid");
-  mark.SetActive(false);
-  return mark;
+  return AddTextField(parent, std::move(name), ContentType::kIntegerNumber, limit);
 }
 
 // A toggle with its caption beside it; `caption_name` names the caption (by default the

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/error_mark_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
@@ -15,6 +16,7 @@ namespace {
 
 using platform::ui::AddCaptionedButton;
 using platform::ui::AddStyledLabel;
+using platform::ui::AddTextField;
 using platform::ui::Arrangement;
 using platform::ui::Button;
 using platform::ui::ContentType;
@@ -33,20 +35,6 @@ Button& AddModeButton(Panel& row, std::string name, std::string caption) {
   return button;
 }
 
-TextField& AddField(Panel& row, std::string name, ContentType type, int limit) {
-  TextField& field = Styled(row.Add<TextField>(std::move(name)), "text-field");
-  field.SetContentType(type);
-  field.SetCharacterLimit(limit);
-  return field;
-}
-
-Panel& AddErrorMark(Panel& row, std::string name) {
-  Panel& mark = Styled(row.Add<Panel>(std::move(name)), "error-mark");
-  AddStyledLabel(mark, mark.name() + "Text", "error-text", "Invalid");
-  mark.SetActive(false);
-  return mark;
-}
-
 }  // namespace
 
 SpecialGameWidgets BuildSpecialGamePanel(const BettingGridWidgets& grid) {
@@ -63,12 +51,12 @@ SpecialGameWidgets BuildSpecialGamePanel(const BettingGridWidgets& grid) {
   Panel& entry =
       Styled(w.SpecialGamePanel->Add<Panel>("SpecialEntry"), "field-row", Arrangement::kRow);
   AddStyledLabel(entry, "DigitInputPrompt", "prompt", "Number");
-  w.DigitInput = &AddField(entry, "DigitInput", ContentType::kIntegerNumber, 3);
+  w.DigitInput = &AddTextField(entry, "DigitInput", ContentType::kIntegerNumber, 3);
   w.DigitError = &AddErrorMark(entry, "DigitError");
   Panel& points =
       Styled(w.SpecialGamePanel->Add<Panel>("SpecialPoints"), "field-row", Arrangement::kRow);
   AddStyledLabel(points, "PointAmountPrompt", "prompt", "Points");
-  w.PointAmount = &AddField(points, "PointAmount", ContentType::kDecimalNumber, 9);
+  w.PointAmount = &AddTextField(points, "PointAmount", ContentType::kDecimalNumber, 9);
   w.PoinError = &AddErrorMark(points, "PoinError");
   w.AddArrayValue =
       &AddCaptionedButton(*w.SpecialGamePanel, "AddArrayValue", "Add", "secondary-button");

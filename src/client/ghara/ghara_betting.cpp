@@ -171,14 +171,8 @@ void GharaBetting::StartBetPlace() {
       savBettingSave_.push_back(std::move(*entry));
     }
   }
-  if (savBettingSave_.size() < 2) {
-    UserDataManager::ErrorView(context_, kTooFewGhara, kBettingMessageSeconds);
+  if (!RowsMakeABet(kTooFewGhara, row_failed))
     return;
-  }
-  if (row_failed) {
-    UserDataManager::ErrorView(context_, kRowFailed, kBettingMessageSeconds);
-    return;
-  }
   BettingStartAPi();
 }
 
@@ -208,14 +202,8 @@ void GharaBetting::StartBetPlace1() {
       ShowMark(open.size() != 1 ? row->open : row->close, true);
     }
   }
-  if (savBettingSave_.size() < 2) {
-    UserDataManager::ErrorView(context_, kTooFewRange, kBettingMessageSeconds);
+  if (!RowsMakeABet(kTooFewRange, row_failed))
     return;
-  }
-  if (row_failed) {
-    UserDataManager::ErrorView(context_, kRowFailed, kBettingMessageSeconds);
-    return;
-  }
   VantreloBet();
   platform::LogInfo("All betting data saved successfully. " +
                     std::to_string(savBettingSave_.size()));
@@ -316,17 +304,23 @@ void GharaBetting::BetStart1() {
   tasks().Start(BetApi1());
 }
 
+bool GharaBetting::RowsMakeABet(const char* too_few, bool row_failed) {
+  if (savBettingSave_.size() < 2) {
+    UserDataManager::ErrorView(context_, too_few, kBettingMessageSeconds);
+    return false;
+  }
+  if (row_failed) {
+    UserDataManager::ErrorView(context_, kRowFailed, kBettingMessageSeconds);
+    return false;
+  }
+  return true;
+}
+
 bool GharaBetting::Accepted(const walletdataApi& reply) {
   UserDataManager::ErrorView(context_, reply.message, kBettingMessageSeconds);
   if (reply.status != 1)
     return false;
-  Wallet& wallet = context_.state.wallet;
-  wallet.SetDepositWallet(reply.wallet);
-  wallet.SetWinWallet(reply.WinAmount);
-  wallet.SetUnclearWallet(reply.UnclearWallet);
-  wallet.SetBetamount(reply.betamount);
-  if (UserDataManager* lobby = context_.state.Instance.Get())
-    lobby->UserDataUpdateView();
+  UserDataManager::ShowBalances(context_, reply);
   if (hooks_.ShowInputValue)
     hooks_.ShowInputValue();
   manager_.ResetGhara();

@@ -85,6 +85,9 @@ class GharaBetting : public platform::ui::Component {
   // unreadable or not above `threshold`.
   bool AmountGate(platform::ui::TextField* field, float threshold);
   void SetConfirmBusy(bool busy);
+  // Whether the rows read make a bet: two lines at least (else `too_few` on the banner) and
+  // no row at fault.
+  bool RowsMakeABet(const char* too_few, bool row_failed);
   // Applies an accepted reply's balances and redraws the Lobby; true when accepted.
   bool Accepted(const walletdataApi& reply);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/error_mark_layout.h"
 #include "platform/ui/layout_hints.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_builders.h"
@@ -31,14 +32,10 @@ TextField& AddMarkedField(Node& parent,
                           Panel** mark = nullptr,
                           std::string mark_name = {}) {
   Panel& box = Styled(parent.Add<Panel>(name + "Box"), "field-row", Arrangement::kRow);
-  TextField& field = Styled(box.Add<TextField>(std::move(name)), "text-field");
-  field.SetContentType(type);
-  field.SetCharacterLimit(limit);
+  TextField& field = platform::ui::AddTextField(box, std::move(name), type, limit);
   if (mark_name.empty())
     mark_name = field.name() + "Error";
-  Panel& error = Styled(box.Add<Panel>(std::move(mark_name)), "error-mark");
-  AddStyledLabel(error, error.name() + "Text", "error-text", "Invalid");
-  error.SetActive(false);
+  Panel& error = AddErrorMark(box, std::move(mark_name));
   if (mark != nullptr)
     *mark = &error;
   return field;

@@ -1,5 +1,6 @@
 // Small builders every layout function uses: a node with its style class and arrangement,
-// a styled label, a button with its caption label and a field under its caption.
+// a styled label, a button with its caption label, a field under its caption and a field
+// without one.
 //
 //   Label& total = AddStyledLabel(row, "TotalPoint1", "total", "0");
 //   Button& submit = AddCaptionedButton(row, "Submit", "Submit", "primary-button");
@@ -57,6 +58,14 @@ inline TextField& AddField(Node& parent,
   AddStyledLabel(parent, name + "Caption", "field-caption", std::move(caption));
   TextField& field = parent.Add<TextField>(std::move(name));
   field.SetLayout(LayoutHints{.style_class = "field"});
+  field.SetContentType(type);
+  field.SetCharacterLimit(limit);
+  return field;
+}
+
+// A field without a caption, of `type` and at most `limit` characters (0: any number).
+inline TextField& AddTextField(Node& parent, std::string name, ContentType type, int limit = 0) {
+  TextField& field = Styled(parent.Add<TextField>(std::move(name)), "text-field");
   field.SetContentType(type);
   field.SetCharacterLimit(limit);
   return field;
