@@ -78,13 +78,11 @@ platform::Task LiveWallet::ApiCall() {
     UserDataManager::ErrorView(context_, reply.message, 1);
     co_return;
   }
-  Wallet& wallet = context_.state.wallet;
-  wallet.SetDepositWallet(reply.wallet);
-  wallet.SetWinWallet(reply.winamount);
-  wallet.SetUnclearWallet(reply.UnclearWallet);
-  wallet.SetBetamount(reply.betamount);
-  if (UserDataManager* lobby = context_.state.Instance.Get())
-    lobby->UserDataUpdateView();
+  // This reply names the win balance "winamount"; the others name it "WinAmount".
+  UserDataManager::ShowBalances(context_, {.wallet = reply.wallet,
+                                           .WinAmount = reply.winamount,
+                                           .UnclearWallet = reply.UnclearWallet,
+                                           .betamount = reply.betamount});
   if (!reply.bets.market_name.empty())
     ShowLiveBets(reply.bets);
 }
