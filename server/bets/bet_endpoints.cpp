@@ -164,7 +164,8 @@ void RegisterBetsEndpoints(Router& router, const ServerEnvironment&) {
       {"betplacedf.php",
        {"verToken", "market", "amount", "panna", "opneclose", "marketjsom", "MarketCount"},
        &SpecialGame},
-      {"gharabetting.php", {"verToken", "market", "amount", "panna", "opneclose", "SelectBtn"},
+      {"gharabetting.php",
+       {"verToken", "market", "amount", "panna", "opneclose", "SelectBtn"},
        &Ghara},
   };
   for (const BetEndpoint& endpoint : endpoints) {

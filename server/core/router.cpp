@@ -16,7 +16,9 @@ Reply RequestContext::Fail(const Error& error) const {
   return Refuse(error.message);
 }
 
-void Router::Handle(std::string endpoint_name, FormFields fields, Handler handler,
+void Router::Handle(std::string endpoint_name,
+                    FormFields fields,
+                    Handler handler,
                     ReplyShape shape) {
   auto [it, inserted] = routes_.emplace(std::move(endpoint_name),
                                         Route{std::move(fields), std::move(handler), shape});
@@ -35,7 +37,8 @@ ReplyShape Router::ShapeOf(std::string_view endpoint_name) const {
 
 std::vector<std::string> Router::EndpointNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, route] : routes_) names.push_back(name);
+  for (const auto& [name, route] : routes_)
+    names.push_back(name);
   return names;
 }
 

@@ -59,7 +59,9 @@ class Router {
  public:
   Router(DatabasePool& pool, const ServerClock& clock) : pool_(pool), clock_(clock) {}
 
-  void Handle(std::string endpoint_name, FormFields fields, Handler handler,
+  void Handle(std::string endpoint_name,
+              FormFields fields,
+              Handler handler,
               ReplyShape shape = ReplyShape::kArray);
   // An image generated on request, served under "/images/<name>".
   void HandleImage(std::string name, ImageHandler handler);

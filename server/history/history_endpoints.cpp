@@ -64,7 +64,8 @@ Reply BetHistory(RequestContext& ctx) {
 }  // namespace history
 
 void RegisterHistoryEndpoints(Router& router, const ServerEnvironment& /*env*/) {
-  router.Handle("mybirds.php", {"verToken", "mysqlQuery", "page"}, history::BetHistory, ReplyShape::kObject);
+  router.Handle("mybirds.php", {"verToken", "mysqlQuery", "page"}, history::BetHistory,
+                ReplyShape::kObject);
 }
 
 }  // namespace server

@@ -15,8 +15,8 @@
 #include "client/foundation/app_context.h"
 #include "client/foundation/side_menu.h"
 #include "client/foundation/user_data_manager.h"
-#include "client/markets/game_menu_layout.h"
 #include "client/markets/calendar.h"
+#include "client/markets/game_menu_layout.h"
 #include "client/markets/get_market_id.h"
 #include "client/markets/market_betting.h"
 #include "client/markets/market_get.h"
@@ -25,8 +25,8 @@
 #include "client/presentation/hindi_text_fix.h"
 #include "client/presentation/language_switch_layout.h"
 #include "client/presentation/loading_animation.h"
-#include "client/presentation/marquee_text.h"
 #include "client/presentation/lobby_overlays_layout.h"
+#include "client/presentation/marquee_text.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "client/presentation/popup_controller.h"
 #include "client/presentation/scroller.h"
@@ -75,8 +75,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
     side_entries.push_back(
         &client::AddSideMenuEntry(side_menu_panel, target.name, target.caption));
   }
-  const SideMenuLists side_lists =
-      places.Add(AttachSideMenuLists(screen, context, frame, lists));
+  const SideMenuLists side_lists = places.Add(AttachSideMenuLists(screen, context, frame, lists));
   const client::ExitPopupWidgets exit = places.Add(client::BuildExitPopup(*frame.Panels));
   const client::LoadingOverlayWidgets loading = client::BuildLoadingOverlay(*frame.Panels);
   Button& logout =
@@ -139,8 +138,8 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
   screen.Attach<client::ProfileUpdate>(context, settings.profileImage, frame.profileImage1,
                                        settings.OpenGallery);
 
-  auto& popups = screen.Attach<client::PopupController>(client::PanelsByPlace(places.slots()),
-                                                        exit.ExitPopup);
+  auto& popups =
+      screen.Attach<client::PopupController>(client::PanelsByPlace(places.slots()), exit.ExitPopup);
   exit.exitGame->clicked().Add([&popups] { popups.exitGame(); });
 
   // The side panel slides out when one of its entries opens a panel, and is back in place

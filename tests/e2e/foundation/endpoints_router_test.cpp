@@ -47,9 +47,9 @@ class EndpointsRouterTest : public ::testing::Test {
     ASSERT_TRUE(pool.ok()) << pool.error().message;
     pool_ = std::move(*pool);
     router_ = std::make_unique<server::Router>(*pool_, clock_);
-    server::RegisterAllEndpoints(
-        *router_, server::ServerEnvironment{.mode = server::RunMode::kTest,
-                                            .images_dir = dir_.FilePath("images")});
+    server::RegisterAllEndpoints(*router_,
+                                 server::ServerEnvironment{.mode = server::RunMode::kTest,
+                                                           .images_dir = dir_.FilePath("images")});
   }
 
   platform::TempDir dir_;

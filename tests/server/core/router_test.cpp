@@ -16,7 +16,8 @@ using testing::TestServer;
 void RegisterProbes(Router& router, const ServerEnvironment&) {
   router.Handle("echo.php", {"name"}, [](RequestContext& ctx) {
     Result<std::string> name = ctx.form.Text("name");
-    if (!name.ok()) return ctx.Refuse(name.error().message);
+    if (!name.ok())
+      return ctx.Refuse(name.error().message);
     return ArrayReply(JsonObject().Int("status", 1).Text("message", *name).Text(
         "method", ctx.method == HttpMethod::kGet ? "GET" : "POST"));
   });
