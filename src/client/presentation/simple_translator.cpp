@@ -45,8 +45,10 @@ void SimpleTranslator::Start() {
 void SimpleTranslator::Hindi() {
   if (HindiBtn != nullptr)
     HindiBtn->SetActive(true);
+  // A listed label that a controller has rewritten since the screen was built (a chart's
+  // heading that names its market) is translated from what it reads now, below.
   for (const LanguageChanger& entry : languageChangerList) {
-    if (entry.textObj != nullptr)
+    if (entry.textObj != nullptr && entry.textObj->text() == entry.english_Str)
       entry.textObj->SetText(entry.hindi_Str);
   }
   if (table_.empty())
@@ -68,7 +70,7 @@ void SimpleTranslator::English() {
   }
   later_texts_.clear();
   for (const LanguageChanger& entry : languageChangerList) {
-    if (entry.textObj != nullptr)
+    if (entry.textObj != nullptr && entry.textObj->text() == entry.hindi_Str)
       entry.textObj->SetText(entry.english_Str);
   }
 }

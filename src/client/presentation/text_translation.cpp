@@ -1,27 +1,51 @@
 #include "client/presentation/text_translation.h"
 
+#include <optional>
+#include <vector>
+
 namespace client {
 
 namespace {
 
 constexpr std::string_view kHole = "{}";
 
-// The part of `text` that the line's "{}" stands for, when the line has one and `text`
-// reads like it; a "{}" stands for at least one character.
-std::optional<std::string_view> Hole(std::string_view english, std::string_view text) {
-  const std::size_t at = english.find(kHole);
-  if (at == std::string_view::npos)
+std::vector<std::string_view> Pieces(std::string_view english) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t at = english.find(kHole); at != std::string_view::npos;
+       at = english.find(kHole)) {
+    pieces.push_back(english.substr(0, at));
+    english.remove_prefix(at + kHole.size());
+  }
+  pieces.push_back(english);
+  return pieces;
+}
+
+// The parts of `text` that the line's holes stand for, in order, when the line has holes
+// and `text` reads like it. Each hole stands for at least one character, and for as few
+// as it can before the line's next words.
+std::optional<std::vector<std::string_view>> Holes(std::string_view english,
+                                                   std::string_view text) {
+  const std::vector<std::string_view> pieces = Pieces(english);
+  if (pieces.size() < 2 || !text.starts_with(pieces.front()))
     return std::nullopt;
-  const std::string_view before = english.substr(0, at);
-  const std::string_view after = english.substr(at + kHole.size());
-  if (text.size() <= before.size() + after.size() || !text.starts_with(before) ||
-      !text.ends_with(after))
+  std::vector<std::string_view> holes;
+  std::size_t at = pieces.front().size();
+  for (std::size_t k = 1; k + 1 < pieces.size(); ++k) {
+    const std::size_t next = text.find(pieces[k], at + 1);
+    if (next == std::string_view::npos)
+      return std::nullopt;
+    holes.push_back(text.substr(at, next - at));
+    at = next + pieces[k].size();
+  }
+  const std::string_view last = pieces.back();
+  if (text.size() < at + 1 + last.size() || !text.ends_with(last))
     return std::nullopt;
-  return text.substr(before.size(), text.size() - before.size() - after.size());
+  holes.push_back(text.substr(at, text.size() - last.size() - at));
+  return holes;
 }
 
 bool Reads(const TextTranslation& line, std::string_view text) {
-  return line.english == text || Hole(line.english, text).has_value();
+  return line.english == text || Holes(line.english, text).has_value();
 }
 
 // How closely a line fits: for this label by name, then a whole text before a pattern.
@@ -45,12 +69,20 @@ const TextTranslation* FindTranslation(std::span<const TextTranslation> table,
 }
 
 std::string Translate(const TextTranslation& line, std::string_view text) {
-  const std::optional<std::string_view> hole = Hole(line.english, text);
-  if (!hole || line.english == text)
-    return std::string(line.hindi);
   std::string hindi(line.hindi);
-  if (const std::size_t at = hindi.find(kHole); at != std::string::npos)
-    hindi.replace(at, kHole.size(), *hole);
+  if (line.english == text)
+    return hindi;
+  const std::optional<std::vector<std::string_view>> holes = Holes(line.english, text);
+  if (!holes)
+    return hindi;
+  std::size_t from = 0;
+  for (std::string_view hole : *holes) {
+    const std::size_t at = hindi.find(kHole, from);
+    if (at == std::string::npos)
+      break;
+    hindi.replace(at, kHole.size(), hole);
+    from = at + hole.size();
+  }
   return hindi;
 }
 

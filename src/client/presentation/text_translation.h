@@ -1,7 +1,8 @@
 // One line of a screen's text table, and the lookup that turns a label's English into
-// its Hindi. A line's English may hold one "{}" that stands for a text the line does not
-// own (a market's name, a figure): "{}  (Open)" turns "Kalyan  (Open)" into
-// "Kalyan  (ओपन)", carrying "Kalyan" over unchanged.
+// its Hindi. A line's English may hold "{}" holes that stand for texts the line does not
+// own (a market's name, a date): "{}  (Open)" turns "Kalyan  (Open)" into
+// "Kalyan  (ओपन)", carrying "Kalyan" over unchanged; the Hindi has as many holes, filled
+// in the same order.
 //
 //   const TextTranslation* line = FindTranslation(table, label.name(), label.text());
 //   if (line != nullptr) label.SetText(Translate(*line, label.text()));
@@ -11,7 +12,6 @@
 
 #include <span>
 #include <string>
-#include <optional>
 #include <string_view>
 
 namespace client {
