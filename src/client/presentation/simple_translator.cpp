@@ -35,7 +35,10 @@ SimpleTranslator::SimpleTranslator(platform::ui::Screen& screen,
     : Component(screen),
       languageChangerList(std::move(entries)),
       HindiBtn(hindi_marker),
-      table_(table) {}
+      table_(table) {
+  for (const LanguageChanger& entry : languageChangerList)
+    listed_.insert(entry.textObj);
+}
 
 void SimpleTranslator::Start() {
   if (languageChangerList.empty())
@@ -84,7 +87,9 @@ void SimpleTranslator::TranslateChangedSince(std::uint64_t since) {
 }
 
 void SimpleTranslator::TranslateLabel(Label& label) {
-  const TextTranslation* line = FindTranslation(table_, label.name(), label.text());
+  const LineScope scope =
+      listed_.count(&label) > 0 ? LineScope::kEveryLine : LineScope::kLinesNamingTheLabel;
+  const TextTranslation* line = FindTranslation(table_, label.name(), label.text(), scope);
   if (line == nullptr)
     return;
   std::string hindi = Translate(*line, label.text());

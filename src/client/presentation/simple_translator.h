@@ -5,9 +5,11 @@
 // The choice is not kept: each screen opens in the texts it was laid out with.
 //
 // Rows built from the server's data, and fixed texts a controller writes later (a status
-// word, a countdown's caption), are not in the list: while Hindi is on, every frame
-// translates the labels that changed since the last frame by the screen's `table`, and
-// English() gives each of them back the English it had.
+// word, a heading that names a market), are not in the list: while Hindi is on, every
+// frame translates the labels that changed since the last frame by the screen's `table`,
+// and English() gives each of them back the English it had. A label outside the list
+// takes only the table's lines that name it, so a server's text that happens to read like
+// one of the table's words stays as the server wrote it.
 //
 //   auto& translator = screen.Attach<SimpleTranslator>(entries, language.HindiBtn, table);
 //   translator.Hindi();
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "client/presentation/text_translation.h"
@@ -67,6 +70,7 @@ class SimpleTranslator : public platform::ui::Component {
   void TranslateLabel(platform::ui::Label& label);
 
   std::span<const TextTranslation> table_;
+  std::unordered_set<const platform::ui::Label*> listed_;
   std::vector<LaterText> later_texts_;
   std::uint64_t seen_revision_ = 0;
   platform::FrameCallbackHandle watch_;

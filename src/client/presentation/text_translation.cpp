@@ -44,23 +44,37 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view english,
   return holes;
 }
 
+bool Names(const TextTranslation& line, std::string_view name) {
+  for (std::string_view names = line.node; !names.empty();) {
+    const std::size_t bar = names.find('|');
+    if (names.substr(0, bar) == name)
+      return true;
+    names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+  }
+  return false;
+}
+
 bool Reads(const TextTranslation& line, std::string_view text) {
   return line.english == text || Holes(line.english, text).has_value();
 }
 
 // How closely a line fits: for this label by name, then a whole text before a pattern.
 int Fit(const TextTranslation& line, std::string_view name, std::string_view text) {
-  return (line.node == name ? 2 : 0) + (line.english == text ? 1 : 0);
+  return (Names(line, name) ? 2 : 0) + (line.english == text ? 1 : 0);
 }
 
 }  // namespace
 
 const TextTranslation* FindTranslation(std::span<const TextTranslation> table,
                                        std::string_view name,
-                                       std::string_view text) {
+                                       std::string_view text,
+                                       LineScope scope) {
   const TextTranslation* best = nullptr;
   for (const TextTranslation& line : table) {
-    if ((!line.node.empty() && line.node != name) || !Reads(line, text))
+    const bool named = Names(line, name);
+    if (!named && (!line.node.empty() || scope == LineScope::kLinesNamingTheLabel))
+      continue;
+    if (!Reads(line, text))
       continue;
     if (best == nullptr || Fit(line, name, text) > Fit(*best, name, text))
       best = &line;

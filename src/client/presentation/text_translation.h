@@ -16,19 +16,26 @@
 
 namespace client {
 
-// With `node` set the line applies to labels of that name only (one English word that
-// means two things on one screen); otherwise to every label that reads `english`.
+// With `node` set ("Name" or "Name|Other") the line applies to labels of those names
+// only (one English word that means two things on one screen, a row's label that also
+// shows the server's texts); otherwise to every label that reads `english`.
 struct TextTranslation {
   std::string_view english;
   std::string_view hindi;
   std::string_view node = {};
 };
 
+enum class LineScope {
+  kEveryLine,
+  kLinesNamingTheLabel,
+};
+
 // The line for a label named `name` that reads `text`: one for that name before one for
-// any name, a whole text before a "{}" line; null when no line reads so.
+// any name, a whole text before a "{}" line; null when no line (in `scope`) reads so.
 const TextTranslation* FindTranslation(std::span<const TextTranslation> table,
                                        std::string_view name,
-                                       std::string_view text);
+                                       std::string_view text,
+                                       LineScope scope = LineScope::kEveryLine);
 
 // `text`, which `line` reads, in the line's Hindi.
 std::string Translate(const TextTranslation& line, std::string_view text);

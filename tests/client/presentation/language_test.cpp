@@ -118,7 +118,7 @@ class RowLanguageTest : public BettingLobby {
   std::vector<std::string> ServerTexts() const {
     std::vector<std::string> texts = {
         "Kalyan", "Sridevi", "Time Bazar", "Milan Day", "Rajdhani", "Main Bazar",
-        "Kalya",  "Time",    "Milan",      "Main",      "Game",     "Welcome",
+        "Kalya",  "Time",    "Milan",      "Main",      "Game",     "Message",
         "Result", "Hello",   "there",      "UPI",       "Asha"};
     for (int code = game_code::kFirst; code <= game_code::kLast; ++code) {
       if (!GameTypeLabel(code).empty())
@@ -171,7 +171,7 @@ class RowLanguageTest : public BettingLobby {
     Tap("OpenSidePanel");
     Tap("OpenInbox");
     Answer("getmail.php",
-           R"([{"id":4,"title":"Welcome","message":"Hello <b>there</b>","timee":"01-05-2026"}])");
+           R"([{"id":4,"title":"Message","message":"Hello <b>there</b>","timee":"01-05-2026"}])");
     for (const char* entry : {"OpenDepositHistory", "OpenWithdrawalPanel"}) {
       Tap("OpenSidePanel");
       Tap(entry);
@@ -248,7 +248,7 @@ class RowLanguageTest : public BettingLobby {
 };
 
 // Every fixed text of the rows built from the server's data turns Hindi with the rest, and
-// English gives each row its texts back; the server's names stay as they are.
+// English gives each row its texts back; the server's names and titles stay as they are.
 TEST_F(RowLanguageTest, RowTextsSwitchBothWays) {
   FillEveryList();
   const auto before = Texts();
@@ -257,6 +257,8 @@ TEST_F(RowLanguageTest, RowTextsSwitchBothWays) {
   EXPECT_EQ(TextAt("MarketGet.MarketContainer/0/StarttCaption"), "ओपन बंद होने में");
   EXPECT_EQ(TextAt("MarketGet.MarketContainer/0/OpenMaketCloseCaption"), "क्लोज़");
   EXPECT_EQ(TextAt("MyBirdConatiner/0/BetMarket"), "Kalyan  (ओपन)");
+  // A mail's title reads like a fixed word of the Lobby, but it is the server's.
+  EXPECT_EQ(TextAt("MailContainer/0/MailTitle"), "Message");
   // "Close" as a market's close session, not a close button.
   for (const char* session : {"OpenMaketCloseCaption", "LineHalf", "Picker5CloseHeading",
                               "Input2Prompt", "togelopen2Caption"})
