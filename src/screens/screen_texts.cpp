@@ -173,7 +173,7 @@ constexpr TextTranslation kLobby[] = {
     {"Pending", "पेंडिंग", "RequestState"},
     {"Success", "सफल", "RequestState"},
     {"Reject", "रिजेक्ट", "RequestState"},
-    {"Unknown", "पता नहीं", "RequestState"},
+    {"Unknown", "अज्ञात", "RequestState"},
     {"Bets", "बेट देखें", "marketHistroyCaption"},
     {"Add", "जोड़ें", "GetMarketIdGharaCaption"},
     {"Delete", "हटाएँ", "DeletedBetEasyCaption"},
