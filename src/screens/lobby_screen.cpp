@@ -165,7 +165,7 @@ void BuildLobbyScreen(platform::ui::Screen& screen, client::AppContext& context)
       client::BuildLanguageSwitch(client::side_menu::kLanguage);
   client::PlaceInSideMenu(side_menu_panel, std::move(language.row));
   auto& translator = screen.Attach<client::SimpleTranslator>(
-      client::LanguageEntries(screen, LobbyTexts()), language.HindiBtn);
+      client::LanguageEntries(screen, LobbyTexts()), language.HindiBtn, LobbyTexts());
   client::BindLanguageSwitch(language, translator);
 }
 

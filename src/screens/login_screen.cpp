@@ -24,7 +24,7 @@ void BuildLoginScreen(platform::ui::Screen& screen, client::AppContext& context)
   client::LanguageSwitchWidgets language = client::BuildLanguageSwitch("LanguageSwitch");
   widgets.LoginPanel->AddChild(std::move(language.row));
   auto& translator = screen.Attach<client::SimpleTranslator>(
-      client::LanguageEntries(screen, LoginTexts()), language.HindiBtn);
+      client::LanguageEntries(screen, LoginTexts()), language.HindiBtn, LoginTexts());
   client::BindLanguageSwitch(language, translator);
 }
 

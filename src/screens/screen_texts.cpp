@@ -87,9 +87,6 @@ constexpr TextTranslation kLobby[] = {
     {"Half", "सेशन"},
     {"Number", "नंबर"},
     {"Open", "ओपन"},
-    // In the market pickers "Close" is the market's close session, not a close button.
-    {"Close", "क्लोज़", "Picker1CloseHeading"},
-    {"Close", "क्लोज़", "Picker2CloseHeading"},
     {"Sangam bets are placed on the open half", "संगम की बेट ओपन सेशन पर लगती है"},
     {"Done", "हो गया"},
     // Ghara, range and special games. A game's name is the service's own and stays as it is.
@@ -149,6 +146,39 @@ constexpr TextTranslation kLobby[] = {
     {"Lost", "हारे"},
     {"Pending", "बाकी"},
     {"Apply", "लागू करें"},
+    // Where "Close" names a market's close session, not a close button: the pickers'
+    // headings, the ghara prompt, the bet filter, the market rows' button and the bet lines.
+    {"Close", "क्लोज़",
+     "Picker1CloseHeading|Picker2CloseHeading|Picker5CloseHeading|Input2Prompt|"
+     "togelopen2Caption|OpenMaketCloseCaption|BetHalf|SpecialHalf|LineHalf"},
+    // The words that rows and headings built from the server's data carry, each for the
+    // labels it names: a row's label may also show a server's text, which stays as it is.
+    // "{}" is the market's name (or a ghara line's number, a week's dates).
+    {"Open", "ओपन", "OpenMaketOpenCaption|BetHalf|SpecialHalf|LineHalf"},
+    {"Open ends in", "ओपन बंद होने में", "StarttCaption"},
+    {"Close ends in", "क्लोज़ बंद होने में", "EndCaption"},
+    {"Market open", "मार्केट चालू है", "MarketStatus"},
+    {"Market Closed", "मार्केट बंद है", "MarketStatus"},
+    {"Invalid closetime", "क्लोज़ का समय ग़लत है", "MarketStatus"},
+    {"Chart", "चार्ट", "CalendarIddCaption"},
+    {"{}  (Open)", "{}  (ओपन)", "Marketname4|BetMarket"},
+    {"{}  (Close)", "{}  (क्लोज़)", "Marketname4|BetMarket"},
+    {"{}(OP)", "{}(ओपन)", "StartLabel|LinkedLabel"},
+    {"{}(CL)", "{}(क्लोज़)", "StartLabel|LinkedLabel"},
+    {"{} - Chart", "{} - चार्ट", "MarketNameShow"},
+    {"Market ID not found!", "मार्केट नहीं मिला!", "MarketNameShow"},
+    {"{}\nto\n{}", "{}\nसे\n{}", "DateRange"},
+    {"Data not Found", "कोई रिकॉर्ड नहीं मिला",
+     "SHowError|ShowError|DepositeHistory.SHowError|Withdrawlarecords.SHowError"},
+    {"Pending", "पेंडिंग", "RequestState"},
+    {"Success", "सफल", "RequestState"},
+    {"Reject", "रिजेक्ट", "RequestState"},
+    {"Unknown", "अज्ञात", "RequestState"},
+    {"Bets", "बेट देखें", "marketHistroyCaption"},
+    {"Add", "जोड़ें", "GetMarketIdGharaCaption"},
+    {"Delete", "हटाएँ", "DeletedBetEasyCaption"},
+    {"Invalid", "ग़लत", "OpenNumberErrorText|CloseNumberErrorText"},
+    {"Copied", "कॉपी हो गया", "CopyButonCaption"},
     // Side menu.
     {"Support on WhatsApp", "WhatsApp पर मदद"},
     {"Chat", "चैट करें"},

@@ -16,19 +16,6 @@ using platform::ui::Label;
 using platform::ui::Panel;
 using platform::ui::Styled;
 
-const TextTranslation* Find(std::span<const TextTranslation> table, const Label& label) {
-  const TextTranslation* by_text = nullptr;
-  for (const TextTranslation& line : table) {
-    if (line.english != label.text())
-      continue;
-    if (line.node == label.name())
-      return &line;
-    if (line.node.empty() && by_text == nullptr)
-      by_text = &line;
-  }
-  return by_text;
-}
-
 }  // namespace
 
 LanguageSwitchWidgets BuildLanguageSwitch(std::string_view name) {
@@ -54,8 +41,8 @@ std::vector<LanguageChanger> LanguageEntries(platform::ui::Node& root,
                                              std::span<const TextTranslation> table) {
   std::vector<LanguageChanger> entries;
   for (Label* label : root.FindAllOfKind<Label>()) {
-    if (const TextTranslation* line = Find(table, *label))
-      entries.push_back({label, label->text(), std::string(line->hindi)});
+    if (const TextTranslation* line = FindTranslation(table, label->name(), label->text()))
+      entries.push_back({label, label->text(), Translate(*line, label->text())});
   }
   return entries;
 }

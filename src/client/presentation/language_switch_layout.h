@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/presentation/simple_translator.h"
+#include "client/presentation/text_translation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/node.h"
 #include "platform/ui/panel.h"
@@ -29,15 +30,6 @@ struct LanguageSwitchWidgets {
 // A row named `name`, its switch bound to `translator` once it is attached (BindLanguageSwitch).
 LanguageSwitchWidgets BuildLanguageSwitch(std::string_view name);
 void BindLanguageSwitch(const LanguageSwitchWidgets& widgets, SimpleTranslator& translator);
-
-// One line of a screen's text table: the Hindi for a fixed English text. With `node` set
-// it applies to that label only (one English word that means two things on one screen);
-// otherwise to every label that reads `english` when the screen is built.
-struct TextTranslation {
-  std::string_view english;
-  std::string_view hindi;
-  std::string_view node = {};
-};
 
 // The entries for every label under `root` whose text matches a line of `table`, in
 // depth-first order, each with the label's text as its English.

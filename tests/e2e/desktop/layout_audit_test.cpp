@@ -193,6 +193,12 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   Check("lobby-side-panel-hindi");
   c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
   Check("lobby-hindi");
+  // Rows built after the switch: the wallet refresh reloads the market list a minute on,
+  // and the new rows' countdowns start 2 s later.
+  c.Ok(R"({"cmd":"advance","seconds":61})");
+  c.Ok(R"({"cmd":"settle"})");
+  c.Ok(R"({"cmd":"advance","seconds":2.5})");
+  Check("lobby-hindi-refreshed");
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
   c.Ok(R"({"cmd":"tap","path":"English"})");
   c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
