@@ -1,6 +1,8 @@
 // Write transactions that arrive together share one commit, so that one disk sync
-// serves many requests. Each submitted change runs in a savepoint of its own inside the
-// shared transaction: a change that fails is undone alone and the others still commit.
+// serves many requests. A change that fails is undone alone and the others still
+// commit: a group first runs its changes one after another in the shared transaction,
+// and if one fails, rolls back and runs them again, each in a savepoint of its own. A
+// change may therefore run twice, and must do nothing but its work on the database.
 // Submit() returns only once the shared commit is done, so a reply sent after it
 // reports a change that is on disk.
 //
@@ -29,6 +31,7 @@
 
 #include "server/core/database.h"
 #include "server/core/result.h"
+#include "server/core/transaction.h"
 
 namespace server {
 
@@ -75,7 +78,16 @@ class GroupCommit {
     std::condition_variable wake;
   };
 
+  enum class Outcome { kDone, kChangeFailed };
+
   void RunGroup(Database& db, std::vector<Pending*>& group);
+  Outcome RunTogether(Database& db, std::vector<Pending*>& group);
+  void RunEachInSavepoint(Database& db, std::vector<Pending*>& group);
+  // Locks the group's keys in `tx`; false, with every member's status set, when the
+  // transaction did not begin or a lock failed.
+  bool Locked(Database& db, const Transaction& tx, std::vector<Pending*>& group);
+  // Commits and gives a failed commit to every member that had succeeded.
+  static void Commit(Transaction& tx, std::vector<Pending*>& group);
   // With the mutex held: lets the first queued caller lead if a place is free.
   void WakeNextLeader(size_t places);
 
