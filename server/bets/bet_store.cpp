@@ -8,14 +8,17 @@ Result<Balances> RecordBet(Database& db,
                            const games::ValidatedBet& bet,
                            std::string_view day,
                            int64_t now_unix) {
-  Result<int> request = db.Run(
+  Result<std::optional<int64_t>> request = db.QueryInt(
       "INSERT INTO bet_requests (user_id, kind, game_type, market_id, opneclose,"
-      " market_halves, second, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      " market_halves, second, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+      " RETURNING id",
       user, static_cast<int>(facts.kind), bet.type->code, facts.market_id, facts.opneclose,
       facts.market_halves, facts.second, bet.total, now_unix);
   if (!request.ok())
     return request.error();
-  const int64_t request_id = db.LastInsertId();
+  if (!request->has_value())
+    return Error{kStorageBusy, "bet request inserted without an id"};
+  const int64_t request_id = **request;
 
   Result<Balances> after =
       DebitForBet(db, user, bet.total, "bet " + std::to_string(request_id), now_unix);
