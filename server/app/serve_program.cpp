@@ -11,6 +11,7 @@
 #include "server/app/all_migrations.h"
 #include "server/app/data_files.h"
 #include "server/app/demo_seed.h"
+#include "server/app/heap_tuning.h"
 #include "server/app/owner_only_files.h"
 #include "server/app/programs.h"
 #include "server/bets/bet_endpoints.h"
@@ -89,6 +90,7 @@ HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironmen
 
 int RunServe(const ServeOptions& options) {
   BlockStopSignals();
+  KeepFreedHeapForReuse();
   ServerClock clock;
   if (options.now) {
     Result<ServerClock> started = ServerClock::StartingAt(*options.now);
