@@ -191,12 +191,13 @@ void BM_ServerBets(benchmark::State& state) {
   KeepFreedHeapForReuse();  // as `serve` does
   World world = MakeWorld(storage, "server");
   ServerClock clock = *ServerClock::StartingAt(kNow);
-  auto pool = DatabasePool::Open(world.db, kHttpWorkers);
+  const size_t connections = DatabasePool::ServingSize(world.db);
+  auto pool = DatabasePool::Open(world.db, connections);
   ServerEnvironment env;
   env.mode = RunMode::kTest;
   Router router(**pool, clock);
   RegisterAllEndpoints(router, env);
-  HttpServer http(router, HttpOptions{});
+  HttpServer http(router, HttpOptions{.workers = connections});
   int port = *http.Bind("127.0.0.1", 0);
   http.Start();
   RunClients(state, world, {port}, clients);

@@ -73,6 +73,7 @@ void RaiseOpenFileLimit(size_t wanted) {
 
 HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironment& env) {
   HttpOptions http;
+  http.workers = DatabasePool::ServingSize(options.db);
   http.images_dir = env.images_dir.string();
   http.tls_cert = options.tls_cert;
   http.tls_key = options.tls_key;
@@ -112,7 +113,7 @@ int RunServe(const ServeOptions& options) {
   }
   RaiseOpenFileLimit(options.max_connections);
 
-  Result<std::unique_ptr<DatabasePool>> pool = DatabasePool::Open(options.db, kHttpWorkers);
+  Result<std::unique_ptr<DatabasePool>> pool = DatabasePool::Open(options.db, DatabasePool::ServingSize(options.db));
   if (!pool.ok()) return Fail(pool.error().detail);
   std::string demo_note;
   {
