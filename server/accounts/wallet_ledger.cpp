@@ -56,6 +56,8 @@ Result<Balances> ReadBalances(Database& db, UserId user) {
 }
 
 Status LockWallet(Database& db, UserId user) {
+  // A SQLite write transaction holds the whole database: there is nothing more to lock.
+  if (db.engine() == SqlEngine::kSqlite) return Status::Ok();
   // An unknown user locks nothing; the change itself then refuses.
   Result<std::optional<int64_t>> locked =
       db.QueryInt("SELECT id FROM users WHERE id = ? FOR UPDATE", user);
