@@ -51,7 +51,7 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
       member->taken = true;
     WakeNextLeader(places);
     lock.unlock();
-    RunGroup(db, group);
+    RunGroup(WriterFor(db), group);
     lock.lock();
     // A member returns, and its Pending goes, only after it takes the mutex back.
     for (Pending* member : group) {
@@ -62,6 +62,18 @@ Status GroupCommit::SubmitChange(Database& db, int64_t order_key, const Change& 
     WakeNextLeader(places);
   }
   return pending.status;
+}
+
+Database& GroupCommit::WriterFor(Database& db) {
+  if (db.engine() != SqlEngine::kSqlite)
+    return db;
+  if (!sqlite_writer_) {
+    Result<std::unique_ptr<Database>> opened = db.OpenSibling();
+    if (!opened.ok())
+      return db;  // the leader's own connection does the same work, only colder
+    sqlite_writer_ = std::move(*opened);
+  }
+  return *sqlite_writer_;
 }
 
 void GroupCommit::WakeNextLeader(size_t places) {
