@@ -11,6 +11,8 @@ constexpr int kTrimThresholdBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
-void KeepFreedHeapForReuse() { mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes); }
+void KeepFreedHeapForReuse() {
+  mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+}
 
 }  // namespace server

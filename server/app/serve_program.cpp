@@ -113,7 +113,8 @@ int RunServe(const ServeOptions& options) {
   }
   RaiseOpenFileLimit(options.max_connections);
 
-  Result<std::unique_ptr<DatabasePool>> pool = DatabasePool::Open(options.db, DatabasePool::ServingSize(options.db));
+  Result<std::unique_ptr<DatabasePool>> pool =
+      DatabasePool::Open(options.db, DatabasePool::ServingSize(options.db));
   if (!pool.ok()) return Fail(pool.error().detail);
   std::string demo_note;
   {

@@ -31,9 +31,8 @@ Result<std::optional<MarketDay>> FindMarketDay(Database& db, int market_id, std:
     return found.error();
   if (!*found)
     return std::optional<MarketDay>();
-  MarketDay read{markets::Market{static_cast<int>(row->Int(0)), row->Text(1), row->Text(2),
-                                 row->Text(3)},
-                 {}};
+  MarketDay read{
+      markets::Market{static_cast<int>(row->Int(0)), row->Text(1), row->Text(2), row->Text(3)}, {}};
   if (!row->IsNull(4))
     read.result.open_panna = row->Text(4);
   if (!row->IsNull(5))

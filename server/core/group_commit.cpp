@@ -117,7 +117,7 @@ GroupCommit::Outcome GroupCommit::RunTogether(Database& db, std::vector<Pending*
     return Outcome::kDone;
   for (Pending* member : group) {
     if (Status status = RunChange(db, *member->change); !status.ok())
-      return Outcome::kChangeFailed;  // the transaction rolls back as it goes
+      return Outcome::kChangeFailed;  // `tx` rolls back as it goes
   }
   Commit(tx, group);
   return Outcome::kDone;
