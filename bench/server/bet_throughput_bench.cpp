@@ -27,6 +27,7 @@
 #include "server/accounts/wallet_ledger.h"
 #include "server/app/all_areas.h"
 #include "server/app/all_migrations.h"
+#include "server/app/heap_tuning.h"
 #include "server/bets/bet_store.h"
 #include "server/bets/market_hours.h"
 #include "server/core/database_pool.h"
@@ -187,14 +188,16 @@ void RunClients(benchmark::State& state,
 void BM_ServerBets(benchmark::State& state) {
   const auto storage = static_cast<Storage>(state.range(0));
   const int clients = static_cast<int>(state.range(1));
+  KeepFreedHeapForReuse();  // as `serve` does
   World world = MakeWorld(storage, "server");
   ServerClock clock = *ServerClock::StartingAt(kNow);
-  auto pool = DatabasePool::Open(world.db, kHttpWorkers);
+  const size_t connections = DatabasePool::ServingSize(world.db);
+  auto pool = DatabasePool::Open(world.db, connections);
   ServerEnvironment env;
   env.mode = RunMode::kTest;
   Router router(**pool, clock);
   RegisterAllEndpoints(router, env);
-  HttpServer http(router, HttpOptions{});
+  HttpServer http(router, HttpOptions{.workers = connections});
   int port = *http.Bind("127.0.0.1", 0);
   http.Start();
   RunClients(state, world, {port}, clients);

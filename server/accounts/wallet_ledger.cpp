@@ -23,25 +23,11 @@ Result<Balances> ReadBalancesWith(Database& db, const char* sql, UserId user) {
   return Balances{stmt->Int(0), stmt->Int(1), stmt->Int(2), stmt->Int(3)};
 }
 
-}  // namespace
-
-Result<Balances> ReadBalances(Database& db, UserId user) {
-  return ReadBalancesWith(db, kReadBalances, user);
-}
-
-Status LockWallet(Database& db, UserId user) {
-  // An unknown user locks nothing; the change itself then refuses.
-  Result<std::optional<int64_t>> locked =
-      db.QueryInt("SELECT id FROM users WHERE id = ? FOR UPDATE", user);
-  return locked.ok() ? Status::Ok() : Status(locked.error());
-}
-
-Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange& change,
-                                   int64_t now_unix) {
-  Result<Balances> before = ReadBalancesWith(db, kReadBalancesToChange, user);
-  if (!before.ok()) return before;
-  Balances after{before->deposit + change.deposit, before->winnings + change.winnings,
-                 before->unclear + change.unclear, before->at_stake + change.at_stake};
+// Applies `change` to the balances read (and locked) by the caller.
+Result<Balances> ApplyTo(Database& db, UserId user, const Balances& before,
+                         const WalletChange& change, int64_t now_unix) {
+  Balances after{before.deposit + change.deposit, before.winnings + change.winnings,
+                 before.unclear + change.unclear, before.at_stake + change.at_stake};
   if (after.deposit < 0 || after.winnings < 0 || after.unclear < 0 || after.at_stake < 0) {
     return Error{kInsufficientBalance, ""};
   }
@@ -63,6 +49,28 @@ Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange
   return after;
 }
 
+}  // namespace
+
+Result<Balances> ReadBalances(Database& db, UserId user) {
+  return ReadBalancesWith(db, kReadBalances, user);
+}
+
+Status LockWallet(Database& db, UserId user) {
+  // A SQLite write transaction holds the whole database: there is nothing more to lock.
+  if (db.engine() == SqlEngine::kSqlite) return Status::Ok();
+  // An unknown user locks nothing; the change itself then refuses.
+  Result<std::optional<int64_t>> locked =
+      db.QueryInt("SELECT id FROM users WHERE id = ? FOR UPDATE", user);
+  return locked.ok() ? Status::Ok() : Status(locked.error());
+}
+
+Result<Balances> ApplyWalletChange(Database& db, UserId user, const WalletChange& change,
+                                   int64_t now_unix) {
+  Result<Balances> before = ReadBalancesWith(db, kReadBalancesToChange, user);
+  if (!before.ok()) return before;
+  return ApplyTo(db, user, *before, change, now_unix);
+}
+
 Result<Balances> DebitForBet(Database& db, UserId user, Paise amount,
                              std::string_view reference, int64_t now_unix) {
   if (amount <= 0) return Error{"Invalid amount", ""};
@@ -70,13 +78,13 @@ Result<Balances> DebitForBet(Database& db, UserId user, Paise amount,
   if (!before.ok()) return before;
   if (before->Spendable() < amount) return Error{kInsufficientBalance, ""};
   Paise from_deposit = std::min(amount, before->deposit);
-  return ApplyWalletChange(db, user,
-                           WalletChange{.kind = kLedgerBet,
-                                        .deposit = -from_deposit,
-                                        .winnings = -(amount - from_deposit),
-                                        .at_stake = amount,
-                                        .reference = reference},
-                           now_unix);
+  return ApplyTo(db, user, *before,
+                 WalletChange{.kind = kLedgerBet,
+                              .deposit = -from_deposit,
+                              .winnings = -(amount - from_deposit),
+                              .at_stake = amount,
+                              .reference = reference},
+                 now_unix);
 }
 
 Result<Balances> SettleStake(Database& db, UserId user, Paise stake, Paise winnings,

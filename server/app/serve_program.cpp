@@ -11,6 +11,7 @@
 #include "server/app/all_migrations.h"
 #include "server/app/data_files.h"
 #include "server/app/demo_seed.h"
+#include "server/app/heap_tuning.h"
 #include "server/app/owner_only_files.h"
 #include "server/app/programs.h"
 #include "server/bets/bet_endpoints.h"
@@ -72,6 +73,7 @@ void RaiseOpenFileLimit(size_t wanted) {
 
 HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironment& env) {
   HttpOptions http;
+  http.workers = DatabasePool::ServingSize(options.db);
   http.images_dir = env.images_dir.string();
   http.tls_cert = options.tls_cert;
   http.tls_key = options.tls_key;
@@ -89,6 +91,7 @@ HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironmen
 
 int RunServe(const ServeOptions& options) {
   BlockStopSignals();
+  KeepFreedHeapForReuse();
   ServerClock clock;
   if (options.now) {
     Result<ServerClock> started = ServerClock::StartingAt(*options.now);
@@ -110,7 +113,8 @@ int RunServe(const ServeOptions& options) {
   }
   RaiseOpenFileLimit(options.max_connections);
 
-  Result<std::unique_ptr<DatabasePool>> pool = DatabasePool::Open(options.db, kHttpWorkers);
+  Result<std::unique_ptr<DatabasePool>> pool =
+      DatabasePool::Open(options.db, DatabasePool::ServingSize(options.db));
   if (!pool.ok()) return Fail(pool.error().detail);
   std::string demo_note;
   {

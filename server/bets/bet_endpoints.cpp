@@ -55,19 +55,26 @@ Result<CommonFields> ReadCommon(const RequestContext& ctx) {
 }
 
 // Checks the halves by the clock, then debits and records. Bets that arrive together
-// share one transaction and one commit; each is checked and recorded in a savepoint of
-// its own, so a refused bet leaves the others of its group standing.
+// share one transaction and one commit, and a refused bet leaves the others of its
+// group standing.
 Reply Place(RequestContext& ctx,
             GroupCommit& commits,
             const CommonFields& common,
             const BetRequestFacts& facts,
             const games::ValidatedBet& bet) {
-  // Runs on the connection of whichever request leads the group.
+  // The reading is done first, on the request's own connection, so that a bet refused
+  // by the market or the clock never takes the group's time. Markets are never
+  // removed, so a known one stays known; the halves are checked again inside.
+  if (Status known = bets::CheckMarketKnown(ctx.db, static_cast<int>(common.market)); !known.ok())
+    return ctx.Fail(known.error());
+  if (Status open = bets::CheckHalvesOpen(ctx.db, bet.halves, ctx.clock); !open.ok())
+    return ctx.Fail(open.error());
+  // Runs on the connection of whichever request leads the group. A declared result or
+  // new hours commit alone, never beside a group, so what this reads holds until the
+  // group commits.
   auto record = [&](Database& db) -> Result<Balances> {
     // "opneclose" follows the slip's drop-down, not the half entered, so only the
     // market-halves the lines go on are held to the clock.
-    if (Status known = bets::CheckMarketKnown(db, static_cast<int>(common.market)); !known.ok())
-      return known.error();
     if (Status open = bets::CheckHalvesOpen(db, bet.halves, ctx.clock); !open.ok())
       return open.error();
     return bets::RecordBet(db, common.user, facts, bet, markets::LocalDay(ctx.clock),

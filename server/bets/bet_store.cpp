@@ -8,14 +8,14 @@ Result<Balances> RecordBet(Database& db,
                            const games::ValidatedBet& bet,
                            std::string_view day,
                            int64_t now_unix) {
-  Result<int> request = db.Run(
+  Result<int64_t> request = db.Insert(
       "INSERT INTO bet_requests (user_id, kind, game_type, market_id, opneclose,"
       " market_halves, second, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
       user, static_cast<int>(facts.kind), bet.type->code, facts.market_id, facts.opneclose,
       facts.market_halves, facts.second, bet.total, now_unix);
   if (!request.ok())
     return request.error();
-  const int64_t request_id = db.LastInsertId();
+  const int64_t request_id = *request;
 
   Result<Balances> after =
       DebitForBet(db, user, bet.total, "bet " + std::to_string(request_id), now_unix);

@@ -118,6 +118,22 @@ class Database {
     return std::optional<int64_t>(stmt->Int(0));
   }
 
+  // Runs an INSERT into a table keyed by `id` and returns the new row's id. SQLite
+  // reads it from the connection; PostgreSQL sends it back with the insert, which
+  // saves asking for it in a round trip of its own.
+  template <typename... Args>
+  Result<int64_t> Insert(std::string_view sql, const Args&... args) {
+    if (engine() == SqlEngine::kSqlite) {
+      Result<int> inserted = Run(sql, args...);
+      if (!inserted.ok()) return inserted.error();
+      return LastInsertId();
+    }
+    Result<std::optional<int64_t>> id = QueryInt(std::string(sql) + " RETURNING id", args...);
+    if (!id.ok()) return id.error();
+    if (!id->has_value()) return Error{kStorageBusy, "insert returned no id"};
+    return **id;
+  }
+
   int64_t LastInsertId() { return impl_->LastInsertId(); }
   int Changes() const { return impl_->Changes(); }
   const std::string& path() const { return path_; }

@@ -1,6 +1,16 @@
 #include "server/core/database_pool.h"
 
 namespace server {
+namespace {
+
+constexpr size_t kSqliteServingSize = 64;
+constexpr size_t kPostgresServingSize = 32;
+
+}  // namespace
+
+size_t DatabasePool::ServingSize(std::string_view target) {
+  return Database::IsPostgresTarget(target) ? kPostgresServingSize : kSqliteServingSize;
+}
 
 DatabasePool::Lease::~Lease() {
   if (db_) pool_->Release(std::move(db_));

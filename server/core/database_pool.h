@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/core/database.h"
@@ -35,6 +36,13 @@ class DatabasePool {
   };
 
   static Result<std::unique_ptr<DatabasePool>> Open(const std::string& path, size_t size);
+
+  // How many connections a serving pool opens on `target`, and so how many requests it
+  // answers at once. A bet holds its connection while it waits for its group's commit,
+  // so on SQLite, where a connection costs a file handle and a page cache, the pool is
+  // large enough for many clients to share one commit. On PostgreSQL each connection is
+  // a server process, and several of our processes may share one database.
+  static size_t ServingSize(std::string_view target);
 
   Lease Acquire();
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace server {
@@ -17,34 +20,43 @@ Error SqliteError(sqlite3* db, std::string_view what) {
                std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no connection")};
 }
 
-// A connection's idle prepared statements by their SQL text. Statements hold it
-// weakly, so one that outlives its connection is simply finalized.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// A connection's prepared statements by their SQL text, each compiled once and reused.
+// A statement in use is marked busy, and a second use of the same SQL meanwhile gets a
+// statement of its own, finalized when done. Statements hold the cache weakly, so one
+// that outlives its connection is simply finalized.
 struct StatementCache {
+  struct Entry {
+    sqlite3_stmt* stmt;
+    bool busy;
+  };
   ~StatementCache() {
-    for (auto& [sql, stmt] : idle)
-      sqlite3_finalize(stmt);
-  }
-  void Recycle(sqlite3_stmt* stmt, std::string sql) {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    // A second copy of the same SQL (two open at once) is simply dropped.
-    if (!idle.emplace(std::move(sql), stmt).second)
-      sqlite3_finalize(stmt);
+    for (auto& [sql, entry] : entries) {
+      if (!entry.busy)
+        sqlite3_finalize(entry.stmt);
+    }
   }
 
-  std::unordered_map<std::string, sqlite3_stmt*> idle;
+  std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> entries;
 };
 
 class SqliteStatement : public SqlStatement {
  public:
+  // `entry` is the statement's place in `cache`, or null for one used only once.
   SqliteStatement(sqlite3* db,
                   sqlite3_stmt* stmt,
-                  std::string sql,
+                  StatementCache::Entry* entry,
                   std::weak_ptr<StatementCache> cache)
-      : db_(db), stmt_(stmt), sql_(std::move(sql)), cache_(std::move(cache)) {}
+      : db_(db), stmt_(stmt), entry_(entry), cache_(std::move(cache)) {}
   ~SqliteStatement() override {
-    if (std::shared_ptr<StatementCache> cache = cache_.lock()) {
-      cache->Recycle(stmt_, std::move(sql_));
+    std::shared_ptr<StatementCache> cache = entry_ ? cache_.lock() : nullptr;
+    if (cache) {
+      Reset();
+      entry_->busy = false;
     } else {
       sqlite3_finalize(stmt_);
     }
@@ -63,7 +75,8 @@ class SqliteStatement : public SqlStatement {
       return true;
     if (rc == SQLITE_DONE)
       return false;
-    std::string detail = std::string("step: ") + sqlite3_errmsg(db_) + " [" + sql_ + "]";
+    std::string detail =
+        std::string("step: ") + sqlite3_errmsg(db_) + " [" + sqlite3_sql(stmt_) + "]";
     return Error{kStorageBusy, detail};
   }
   void Reset() override {
@@ -88,7 +101,7 @@ class SqliteStatement : public SqlStatement {
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_;
-  std::string sql_;
+  StatementCache::Entry* entry_;
   std::weak_ptr<StatementCache> cache_;
 };
 
@@ -122,12 +135,10 @@ class SqliteConnection : public SqlConnection {
   Status BeginWrite(WriteScope) override { return ExecuteScript("BEGIN IMMEDIATE"); }
 
   Result<std::unique_ptr<SqlStatement>> Prepare(std::string_view sql) override {
-    std::string key(sql);
-    auto idle = statements_->idle.find(key);
-    if (idle != statements_->idle.end()) {
-      sqlite3_stmt* stmt = idle->second;
-      statements_->idle.erase(idle);
-      return Wrap(stmt, std::move(key));
+    auto cached = statements_->entries.find(sql);
+    if (cached != statements_->entries.end() && !cached->second.busy) {
+      cached->second.busy = true;
+      return Wrap(cached->second.stmt, &cached->second);
     }
     std::string_view text = sql;
     if (text.ends_with(kForUpdate))
@@ -136,17 +147,20 @@ class SqliteConnection : public SqlConnection {
     int rc = sqlite3_prepare_v2(db_, text.data(), static_cast<int>(text.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
       sqlite3_finalize(stmt);
-      return SqliteError(db_, "prepare [" + key + "]");
+      return SqliteError(db_, "prepare [" + std::string(sql) + "]");
     }
-    return Wrap(stmt, std::move(key));
+    if (cached != statements_->entries.end())
+      return Wrap(stmt, nullptr);
+    auto added = statements_->entries.emplace(std::string(sql), StatementCache::Entry{stmt, true});
+    return Wrap(stmt, &added.first->second);
   }
 
   int64_t LastInsertId() override { return sqlite3_last_insert_rowid(db_); }
   int Changes() const override { return sqlite3_changes(db_); }
 
  private:
-  std::unique_ptr<SqlStatement> Wrap(sqlite3_stmt* stmt, std::string sql) {
-    return std::make_unique<SqliteStatement>(db_, stmt, std::move(sql), statements_);
+  std::unique_ptr<SqlStatement> Wrap(sqlite3_stmt* stmt, StatementCache::Entry* entry) {
+    return std::make_unique<SqliteStatement>(db_, stmt, entry, statements_);
   }
 
   sqlite3* db_;

@@ -1,8 +1,8 @@
 // The HTTP side of the server: an event-driven Beast server on a few I/O threads (TLS
 // when a certificate is given), Nagle off, with the router's endpoints answered on a
-// worker pool of kHttpWorkers threads, one per database connection. An idle or slow
-// connection costs memory, not a thread. New connections past the caps (in all, per
-// client address) are closed at once.
+// worker pool of one thread per database connection. An idle or slow connection costs
+// memory, not a thread. New connections past the caps (in all, per client address) are
+// closed at once.
 //
 //   HttpServer http(router, {.images_dir = "images"});
 //   Result<int> port = http.Bind("127.0.0.1", 0);  http.Start();  ...  http.Stop();
@@ -25,7 +25,7 @@
 namespace server {
 
 // Handlers block on the database, so there are as many workers as connections in the
-// database pool.
+// database pool (DatabasePool::ServingSize); this is the default.
 inline constexpr size_t kHttpWorkers = 32;
 
 struct HttpOptions {

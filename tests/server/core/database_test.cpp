@@ -12,7 +12,8 @@ namespace server {
 namespace {
 
 // Reused statements start fresh: a query left mid-way or bound differently before
-// does not leak into the next use, and a statement may outlive its connection.
+// does not leak into the next use, the same SQL open twice at once steps each on its
+// own, and a statement may outlive its connection.
 TEST(DatabaseTest, ReusedStatementsStartFreshAndMayOutliveTheConnection) {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("matka-db-test-" + std::to_string(getpid()));
@@ -29,6 +30,16 @@ TEST(DatabaseTest, ReusedStatementsStartFreshAndMayOutliveTheConnection) {
   Result<Statement> again = (*db)->Query(kAbove, 1);
   ASSERT_TRUE(*again->Step());
   EXPECT_EQ(again->Int(0), 2);
+  for (int64_t above : {2, 0}) {
+    // `again` is still open, so each of these is a copy of its own, and going leaves
+    // `again` where it was.
+    Result<Statement> beside = (*db)->Query(kAbove, above);
+    ASSERT_TRUE(*beside->Step());
+    EXPECT_EQ(beside->Int(0), above + 1);
+  }
+  ASSERT_TRUE(*again->Step());
+  EXPECT_EQ(again->Int(0), 3);
+  EXPECT_FALSE(*again->Step());
   EXPECT_EQ((*db)->QueryInt("SELECT count(*) FROM t WHERE x > ?", 2)->value_or(-1), 1);
   EXPECT_EQ((*db)->QueryInt("SELECT count(*) FROM t WHERE x > ?", 0)->value_or(-1), 3);
   db->reset();  // `again` is still open

@@ -34,7 +34,8 @@ class GroupCommitTest : public ::testing::Test {
 
 // While a first change holds the commit, four more queue and then share one group: the
 // one that fails its own check after writing and the one whose statement fails are
-// undone alone, the other two commit, and the group runs in order of its keys.
+// undone alone, the other two commit, and the group runs in order of its keys (twice,
+// since a failure makes it run again with a savepoint for each change).
 TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
   std::vector<int64_t> locked;
   // One group at a time, so that the four queue behind the first on either database.
@@ -97,7 +98,7 @@ TEST_F(GroupCommitTest, FailingChangesInAGroupLeaveTheOthersCommitted) {
     EXPECT_EQ(outcomes[i].ok(), cases[i].commits) << "key " << cases[i].key;
   }
   EXPECT_EQ(outcomes[1].error().message, "Insufficient balance");
-  EXPECT_EQ(locked, (std::vector<int64_t>{0, 10, 20, 30, 40}));
+  EXPECT_EQ(locked, (std::vector<int64_t>{0, 10, 20, 30, 40, 10, 20, 30, 40}));
   Result<Statement> rows = db_->Query("SELECT k FROM t ORDER BY id");
   std::vector<int64_t> keys;
   while (*rows->Step())
