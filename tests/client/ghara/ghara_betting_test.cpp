@@ -44,6 +44,15 @@ class GharaBettingTest : public BettingLobby {
     Enter(3, 1);
     Betting().getumber(code);
   }
+  // A jodi ghara bet from market 3 over market 4, 10 a line, up to its confirmation popup.
+  void OpenJodiGharaConfirmation() {
+    StartGhara(game_code::kJodiGhara);
+    Type("Input1", "1");
+    AddMarket(4);
+    Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "2");
+    Type("GharaBetting.AmountInput", "10");
+    Tap("StartBetPlace");
+  }
 };
 
 // Panna ghara on market 3's open half with two added markets: the popup lists the links in
@@ -231,12 +240,7 @@ TEST_F(GharaBettingTest, RangeBetSendsEveryDigitAtMarketMinusOne) {
 
 // A refusal leaves the popup and the inputs; the user can confirm again.
 TEST_F(GharaBettingTest, RefusalKeepsThePopup) {
-  StartGhara(game_code::kJodiGhara);
-  Type("Input1", "1");
-  AddMarket(4);
-  Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "2");
-  Type("GharaBetting.AmountInput", "10");
-  Tap("StartBetPlace");
+  OpenJodiGharaConfirmation();
   Tap("BetStart");
   Answer("gharabetting.php", R"([{"status":0,"message":"Insufficient balance"}])");
   EXPECT_EQ(Banner(), "Insufficient balance");
@@ -248,12 +252,7 @@ TEST_F(GharaBettingTest, RefusalKeepsThePopup) {
 
 // The back key closes the confirmation first, then the ghara panel it opened from.
 TEST_F(GharaBettingTest, BackKeyClosesConfirmationThenPanel) {
-  StartGhara(game_code::kJodiGhara);
-  Type("Input1", "1");
-  AddMarket(4);
-  Type(RowField("GharaBettingInpuContrainer", 0, "OpenNumber"), "2");
-  Type("GharaBetting.AmountInput", "10");
-  Tap("StartBetPlace");
+  OpenJodiGharaConfirmation();
   ASSERT_TRUE(Shown("GharaBetting.BettingNumberPanel"));
   screens.PressBack();
   loop.Tick(0.016);
