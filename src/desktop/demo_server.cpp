@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,24 +125,35 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  // One line per request would otherwise fill the terminal the user reads the demo
-  // password from; the file keeps them for anyone who wants to look.
-  if (!options.log_file.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.log_file.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+  // Forked rather than spawned so the child can ask to be stopped when the client dies:
+  // a client killed outright (SIGKILL, a crash) gets no chance to stop it, and an orphaned
+  // demo server would keep the data folder's database open. The request follows the
+  // forking thread, which is the client's main thread and lives as long as the client.
+  // Between fork and exec the child makes only async-signal-safe calls.
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);  // the client died before the request took
+    ::dup2(pipe_fds[1], STDOUT_FILENO);
+    const int null_in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null_in >= 0) ::dup2(null_in, STDIN_FILENO);
+    // One line per request would otherwise fill the terminal the user reads the demo
+    // password from; the file keeps them for anyone who wants to look.
+    if (!options.log_file.empty()) {
+      const int log =
+          ::open(options.log_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      if (log >= 0) ::dup2(log, STDERR_FILENO);
+    }
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
   }
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int spawn_error = pid < 0 ? errno : 0;
   ::close(pipe_fds[1]);
-  if (spawned != 0) {
+  if (pid < 0) {
     ::close(pipe_fds[0]);
     return "cannot start the demo server " + options.binary.string() + ": " +
-           std::strerror(spawned);
+           std::strerror(spawn_error);
   }
 
   const auto deadline = Clock::now() + options.start_timeout;

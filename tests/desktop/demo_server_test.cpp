@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+
+#include "platform/runtime/child_process.h"
 
 namespace desktop {
 namespace {
@@ -56,6 +61,36 @@ TEST_F(DemoServerTest, ReadsTheAddressAndStopsTheServer) {
   const pid_t pid = server->pid();
   server.reset();
   EXPECT_EQ(::kill(pid, 0), -1) << "the server is still running";
+}
+
+// A client killed outright never stops its server itself; the server is stopped all the
+// same, so no orphan keeps the demo database open. The test adopts orphans to see it end.
+TEST_F(DemoServerTest, ServerEndsWithAClientThatDiesOutright) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const fs::path script =
+      Script("echo 'listening on http://127.0.0.1:40123/api/'\nexec sleep 30");
+  int pid_pipe[2];
+  ASSERT_EQ(::pipe(pid_pipe), 0);
+  const pid_t client = ::fork();
+  if (client == 0) {
+    auto started = DemoServer::Start(Options(script));
+    pid_t server = 0;
+    if (auto* ok = std::get_if<std::unique_ptr<DemoServer>>(&started)) server = (*ok)->pid();
+    (void)!::write(pid_pipe[1], &server, sizeof server);
+    ::_exit(0);  // as a killed client would: no destructor stops the server
+  }
+  ::close(pid_pipe[1]);
+  pid_t server = 0;
+  ASSERT_EQ(::read(pid_pipe[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
+  ::close(pid_pipe[0]);
+  ASSERT_EQ(::waitpid(client, nullptr, 0), client);
+  ASSERT_GT(server, 0);
+  int status = 0;
+  const bool ended = platform::WaitForChildExit(server, std::chrono::seconds(10), &status);
+  if (!ended) platform::StopChild(server, std::chrono::seconds(1));
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  ASSERT_TRUE(ended) << "the server outlived its client";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 // A given password file goes to the server as --demo-password-file (the password itself
