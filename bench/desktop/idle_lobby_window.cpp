@@ -18,6 +18,7 @@
 #include "platform/device/notification_permission.h"
 #include "platform/device/url_opener.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/curl_library.h"
 #include "platform/runtime/main_thread_dispatcher.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/manual_clock.h"
@@ -41,6 +42,7 @@ int Fail(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SkipUnusedTlsSetUp();
   std::string error;
   auto server = test_support::ReferenceServer::Start(
       {.demo = true, .demo_password = kDemoPassword}, &error);

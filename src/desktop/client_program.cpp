@@ -32,6 +32,7 @@
 #include "platform/log/memory_sink.h"
 #include "platform/log/stderr_sink.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/curl_library.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/runtime/system_clock.h"
@@ -103,6 +104,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
 }  // namespace
 
 int RunClientProgram(int argc, char** argv) {
+  platform::SkipUnusedTlsSetUp();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
