@@ -15,7 +15,7 @@
 #include "bench/desktop/offscreen_qt.h"
 #include "client/betting/bet_grid.h"
 #include "client/betting/betting_layout.h"
-#include "client/betting/panna_tables.h"
+#include "client/foundation/panna_tables.h"
 #include "client/markets/market_list_layout.h"
 #include "desktop/qt_renderer.h"
 #include "platform/ui/label.h"

@@ -155,6 +155,7 @@ int RunClientProgram(int argc, char** argv) {
       return Fail("cannot keep the demo password in " + password_file.string());
     platform::Log::Instance().RegisterSecret(*password);
     options.demo_password_file = password_file;
+    options.log_file = folder.FilePath("demo-server.log");
     if (settings.now) options.extra_args = {"--now", platform::FormatIso8601(*settings.now)};
     auto started = DemoServer::Start(std::move(options));
     if (auto* reason = std::get_if<std::string>(&started)) return Fail(*reason);

@@ -129,6 +129,12 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // One line per request would otherwise fill the terminal the user reads the demo
+  // password from; the file keeps them for anyone who wants to look.
+  if (!options.log_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.log_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+  }
   pid_t pid = 0;
   const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -155,7 +161,8 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
       return "the demo server exited (" +
              (WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status))
                                 : "signal " + std::to_string(WTERMSIG(status))) +
-             ") before announcing its address; see its messages above";
+             ") before announcing its address; see its messages " +
+             (options.log_file.empty() ? std::string("above") : "in " + options.log_file.string());
     }
     return "the demo server announced no address within " +
            std::to_string(options.start_timeout.count()) + " ms; stopped it";

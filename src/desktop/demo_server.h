@@ -29,6 +29,9 @@ struct DemoServerOptions {
   // The file holding the demo user's password, passed as --demo-password-file so the
   // password never shows in the process list; empty: the server's choice.
   std::filesystem::path demo_password_file;
+  // Where the server's messages (its access log among them) go; empty: this process's
+  // standard error.
+  std::filesystem::path log_file;
   // Extra arguments after the fixed ones (tests pass --now).
   std::vector<std::string> extra_args;
   std::chrono::milliseconds start_timeout{15000};

@@ -75,6 +75,7 @@ class ColumnScrollArea : public QScrollArea {
 
   // Set by a person's action on a bar, taken by the value change it causes.
   bool user_scroll = false;
+  bool vertical() const { return vertical_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -85,6 +86,15 @@ class ColumnScrollArea : public QScrollArea {
  private:
   bool vertical_;
 };
+
+// A vertical area never scrolls sideways, so a list never spills out of it; a class that
+// hides the bars scrolls only as the model moves it.
+void SetScrollBarPolicies(QScrollArea& area, bool vertical, const QString& style_class) {
+  const Qt::ScrollBarPolicy bar =
+      HidesScrollBars(style_class) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  area.setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : bar);
+  area.setVerticalScrollBarPolicy(bar);
+}
 
 // The style sheet picks a widget's look by this property; a widget not polished yet
 // takes it when it is first shown.
@@ -165,9 +175,14 @@ QWidget* QtRenderer::WidgetFor(const Node& node) const {
 }
 
 void QtRenderer::FlushLayout() {
+  // A scroll area shows or hides its bars in a queued call once their range changes;
+  // a bar that appears narrows the content, so those calls belong to the layout too.
+  const QList<QAbstractScrollArea*> areas = viewport_.findChildren<QAbstractScrollArea*>();
   // Each pass may queue the next level's request; the tree is only so deep.
   for (int pass = 0; pass < 32; ++pass) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractScrollArea* area : areas)
+      QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
     if (QLayout* layout = viewport_.layout()) layout->activate();
   }
 }
@@ -228,7 +243,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       auto* content = new NodeFrame(area);
       content->SetArrangement(vertical ? Arrangement::kColumn : Arrangement::kRow, 1);
       area->setWidget(content);
-      area->setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+      SetScrollBarPolicies(*area, vertical, QString());
       // Only a person's scrolling is reported: the bars also move when the content's
       // size changes, which is no scroll of the user's.
       auto report = [this, area](int) {
@@ -388,6 +403,9 @@ void QtRenderer::UpdateOwn(Entry& entry) {
   if (restyled) {
     entry.style_class = hints.style_class;
     SetStyleClass(widget, ToQt(hints.style_class));
+    if (auto* area = dynamic_cast<ColumnScrollArea*>(&widget)) {
+      SetScrollBarPolicies(*area, area->vertical(), ToQt(hints.style_class));
+    }
   }
   entry.offset = offset;
   if ((restyled || moved) && widget.parentWidget() != nullptr) {

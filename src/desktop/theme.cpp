@@ -146,6 +146,10 @@ bool FillsRemainingSpace(const QString& style_class) {
   return style_class == "panel-stack";
 }
 
+bool HidesScrollBars(const QString& style_class) {
+  return style_class == "slider";
+}
+
 ChildAlignment AlignmentFor(const QString& style_class) {
   if (style_class == "loading" || style_class.endsWith("button") || style_class == "cover" ||
       style_class == "dialog-scrim" || style_class == "loading-overlay" ||

@@ -111,5 +111,22 @@ TEST_F(DemoServerTest, StartFailuresAreReasons) {
   }
 }
 
+// With a log file, the server's messages go there (owner-only) and not to the terminal, and
+// a failed start points at the file.
+TEST_F(DemoServerTest, ServerMessagesGoToTheLogFile) {
+  DemoServerOptions options = Options(Script("echo 'no database' >&2; exit 3"));
+  options.log_file = dir_ / "demo-server.log";
+  auto started = DemoServer::Start(options);
+  ASSERT_TRUE(std::holds_alternative<std::string>(started));
+  EXPECT_NE(std::get<std::string>(started).find("see its messages in " + options.log_file.string()),
+            std::string::npos)
+      << std::get<std::string>(started);
+  std::string line;
+  std::getline(std::ifstream(options.log_file), line);
+  EXPECT_EQ(line, "no database");
+  EXPECT_EQ(fs::status(options.log_file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace desktop

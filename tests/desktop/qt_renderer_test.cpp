@@ -18,6 +18,7 @@
 #include "platform/device/image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/panel.h"
@@ -234,6 +235,39 @@ TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
   renderer_.Grab();
   EXPECT_EQ(first_paints.paints, 0);
   EXPECT_GT(last_paints.paints, 0);
+}
+
+// Without an event loop, a flushed layout is what a window shows: a list longer than its
+// area has its bar, and its rows are narrowed by it; the image strip, wider than its
+// area, shows no bar at all.
+TEST(QtRendererFlushTest, FlushedLayoutShowsTheBarsAsAWindowDoes) {
+  Panel root("Root");
+  auto& strip = root.Add<ScrollView>("Strip", ScrollAxis::kHorizontal);
+  strip.SetLayout(LayoutHints{.preferred_height = 64, .style_class = "slider"});
+  for (int i = 0; i < 4; ++i) {
+    strip.Add<Image>("Slide" + std::to_string(i))
+        .SetLayout(LayoutHints{.preferred_width = 154, .preferred_height = 64});
+  }
+  auto& scroll = root.Add<ScrollView>("Scroll");
+  for (int i = 0; i < 40; ++i)
+    scroll.Add<Label>("Line" + std::to_string(i), "line");
+  QWidget viewport;
+  viewport.resize(kPhoneWidth, kPhoneHeight);
+  viewport.show();
+  QtRenderer renderer(viewport);
+  renderer.Render(&root);
+  renderer.FlushLayout();
+  auto* area = dynamic_cast<QScrollArea*>(renderer.WidgetFor(scroll));
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(renderer.WidgetFor(*scroll.Child(0))->width(), area->viewport()->width());
+  EXPECT_LT(area->viewport()->width(), kPhoneWidth);
+  auto* strip_area = dynamic_cast<QScrollArea*>(renderer.WidgetFor(strip));
+  ASSERT_NE(strip_area, nullptr);
+  EXPECT_GT(strip_area->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(strip_area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(strip_area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(strip_area->viewport()->height(), 64);
 }
 
 // A label measures its text anew after the text or its style changes; text with no place

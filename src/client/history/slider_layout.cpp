@@ -11,14 +11,14 @@ using platform::ui::LayoutHints;
 std::unique_ptr<platform::ui::Node> BuildSlide() {
   auto slide = std::make_unique<platform::ui::Image>("Slide");
   slide->SetLayout(
-      LayoutHints{.preferred_width = 360, .preferred_height = 150, .style_class = "slide"});
+      LayoutHints{.preferred_width = 154, .preferred_height = 64, .style_class = "slide"});
   return slide;
 }
 
 SliderWidgets BuildImageSlider(platform::ui::Node& parent) {
   SliderWidgets w;
   w.KuchBI = &parent.Add<platform::ui::ScrollView>("KuchBI", platform::ui::ScrollAxis::kHorizontal);
-  w.KuchBI->SetLayout(LayoutHints{.preferred_height = 150, .style_class = "slider"});
+  w.KuchBI->SetLayout(LayoutHints{.preferred_height = 64, .style_class = "slider"});
   w.KuchBI->SetPosition({0, 0});
   w.contentParent = &w.KuchBI->Add<platform::ui::ListContainer>("contentParent", BuildSlide);
   w.contentParent->SetLayout(

@@ -212,7 +212,14 @@ class Auditor {
     if (!label.isEnabled())
       return;
     label.ensurePolished();
-    const QColor background = BackgroundOf(image_, visible);
+    // The text sits inside the label's border and padding: where a list's edge leaves
+    // only the border in view, no text shows to be read.
+    const QRect text_area = QRect(label.mapTo(&viewport_, label.contentsRect().topLeft()),
+                                  label.contentsRect().size()) &
+                            visible;
+    if (text_area.isEmpty())
+      return;
+    const QColor background = BackgroundOf(image_, text_area);
     const QColor text = Over(label.palette().color(label.foregroundRole()), background);
     const double ratio = ContrastRatio(text, background);
     const double needed_ratio = IsLargeText(label.font()) ? 3.0 : 4.5;

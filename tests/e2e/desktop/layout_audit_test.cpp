@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/scroll_view.h"
 #include "tests/e2e/desktop/driven_client.h"
 #include "tests/e2e/desktop/layout_audit.h"
 
@@ -245,6 +246,12 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
   over.SetLayout(LayoutHints{.preferred_width = 120, .preferred_height = 52});
   over.SetOffset({-150, 0});
   Label& wrapped = root.Add<Label>("Wrapped", "Pana )");
+  // A list whose edge leaves only the top border of a boxed result in view: no text
+  // shows, so there is no contrast to judge.
+  auto& list = root.Add<platform::ui::ScrollView>("List");
+  list.SetLayout(LayoutHints{.preferred_height = 60});
+  list.Add<Panel>("Spacer").SetLayout(LayoutHints{.preferred_height = 50});
+  list.Add<Label>("Cut", "238-35-249").SetLayout(LayoutHints{.style_class = "market-result"});
   QWidget viewport;
   viewport.resize(kPhoneWidth, kPhoneHeight);
   viewport.show();
@@ -267,7 +274,7 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
                                                                   {kContrast, "Faint"},
                                                                   {kTouchTarget, "Small"},
                                                                   {kOverlap, "Under"}}));
-  EXPECT_EQ(figures.labels, 4);
+  EXPECT_EQ(figures.labels, 5);
   EXPECT_EQ(figures.targets, 3);
 }
 

@@ -69,7 +69,10 @@ class RealWindowTest : public testing::Test {
     shadow_.reset();
     client_.reset();
     xvfb_.reset();
-    fs::remove_all(dir_);
+    // The app's demo server may still be closing its database when the app has ended, so
+    // a file can vanish under the removal; what is left goes with the next run's.
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
   }
 
   void StartDisplay() {
@@ -125,8 +128,15 @@ class RealWindowTest : public testing::Test {
     const QRect place = shadow_->PlaceOf(path);
     EXPECT_FALSE(place.isEmpty()) << path;
     const QImage expected = shadow_->Grab();
-    return WaitForWindow(
+    const QImage grab = WaitForWindow(
         path, [&](const QImage& grab) { return Difference(grab, expected, place) < kSamePicture; });
+    if (Difference(grab, expected, place) >= kSamePicture) {
+      // Both pictures stay in the build folder, to see what differs.
+      const std::string stem = std::string(MATKA_BINARY_DIR) + "/real-window-mismatch-";
+      grab.save(QString::fromStdString(stem + "window.png"));
+      expected.save(QString::fromStdString(stem + "expected.png"));
+    }
+    return grab;
   }
 
   // A pointer click at the centre of where the in-process client draws `path`.
