@@ -18,7 +18,10 @@
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
 #include "desktop/qt_clipboard.h"
+#include "desktop/qt_gallery_picker.h"
+#include "desktop/qt_image_codec.h"
 #include "desktop/qt_renderer.h"
+#include "desktop/qt_text_measure.h"
 #include "platform/net/recording_http_client.h"
 #include "desktop/theme.h"
 #include "platform/device/clipboard.h"
@@ -65,8 +68,6 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   platform::RecordingUrlOpener opener;
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
-  platform::MemoryClipboard clipboard;
-  const screens::DeviceServices devices{&opener, &push, &permission, &clipboard};
   platform::CurlHttpClient curl;
   std::vector<platform::SentRequest> sent;
   platform::RecordingHttpClient http(curl, settings.urls.api_url, sent);
@@ -74,6 +75,12 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   viewport.resize(kPhoneWidth, kPhoneHeight);
   viewport.show();  // off screen: lays the widgets out so screenshots are complete
   QtRenderer renderer(viewport);
+  platform::MemoryClipboard clipboard;
+  platform::ScriptedGalleryPicker gallery;
+  QtImageCodec codec;
+  const QtTextMeasure measure(&renderer, kPhoneWidth);
+  const screens::DeviceServices devices{&opener,  &push,  &permission, &clipboard,
+                                        &gallery, &codec, &measure};
 
   DriverServices services;
   services.make_app = [&] {
@@ -87,6 +94,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
   };
   // The permission query answers at once; push calls finish on worker threads.
   services.device_calls_pending = [&push] { return push.HasPendingCalls(); };
+  services.gallery = &gallery;
   services.log = memory;
   services.requests = &sent;
   services.renderer = &renderer;
@@ -191,8 +199,14 @@ int RunClientProgram(int argc, char** argv) {
   platform::LocalPushMessaging push(folder.FilePath("push_token"), settings.push);
   platform::FixedNotificationPermission permission(true, kPackageName);
   QtClipboard clipboard;
+  // The file dialog opens over the whole screen: the window is made after the app.
+  QtGalleryPicker gallery(nullptr);
+  QtImageCodec codec;
+  // Before the window exists nodes count as the phone's width, which the window keeps.
+  const QtTextMeasure measure(nullptr, kPhoneWidth);
   screens::ClientApp app(settings.urls, folder.FilePath(platform::Prefs::kFileName), clock, http,
-                screens::DeviceServices{&opener, &push, &permission, &clipboard});
+                screens::DeviceServices{&opener, &push, &permission, &clipboard, &gallery, &codec,
+                                        &measure});
   app.Open();
   DesktopWindow window(app, manual_clock ? &*manual_clock : nullptr);
   InstallFirstFrameProbe(window);

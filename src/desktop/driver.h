@@ -1,6 +1,6 @@
 // The automation protocol of matka-client --driver: one JSON command per line in, one
 // JSON answer per line out ({"ok":true,...} or {"ok":false,"error":"..."}). Commands
-// look at and operate the current screen as a user would, run frames (on virtual time
+// look at and operate the current screen as a user would, answer the gallery, run frames (on virtual time
 // when the program was started so), read the store, the log and the requests sent,
 // restart the app and take screenshots with the desktop renderer.
 //
@@ -20,6 +20,7 @@
 
 #include "screens/client_app.h"
 #include "desktop/client_settings.h"
+#include "platform/device/gallery_picker.h"
 #include "platform/net/recording_http_client.h"
 #include "platform/log/memory_sink.h"
 #include "platform/runtime/manual_clock.h"
@@ -42,6 +43,8 @@ struct DriverServices {
   // Whether a device-service call (push token, gallery, permission) has not called back
   // yet; null when every service answers at once.
   std::function<bool()> device_calls_pending;
+  // The gallery the app's picker asks; `pick` queues its next answer. Null: no `pick`.
+  platform::ScriptedGalleryPicker* gallery = nullptr;
   std::shared_ptr<platform::MemorySink> log;
   const std::vector<platform::SentRequest>* requests = nullptr;
   QtRenderer* renderer = nullptr;
@@ -86,6 +89,7 @@ class Driver {
   std::string RunLog(const Command& command);
   std::string RunRequests(const Command& command);
   std::string RunScreenshot(const Command& command);
+  std::string RunPick(const Command& command);
   std::string RunQuit(const Command& command);
 
   // The node at the command's "path" (the screen itself when `path_required` is off and

@@ -80,7 +80,7 @@ std::string Driver::Dispatch(const Command& command) {
       {"prefs", &Driver::RunPrefs},       {"prefs-set", &Driver::RunPrefsSet},
       {"restart", &Driver::RunRestart},   {"log", &Driver::RunLog},
       {"requests", &Driver::RunRequests}, {"screenshot", &Driver::RunScreenshot},
-      {"quit", &Driver::RunQuit},
+      {"pick", &Driver::RunPick},         {"quit", &Driver::RunQuit},
   };
   auto it = kHandlers.find(command.cmd);
   if (it == kHandlers.end()) return ErrorReply("unknown command \"" + command.cmd + "\"");
@@ -293,6 +293,17 @@ std::string Driver::RunScreenshot(const Command& command) {
   QCoreApplication::processEvents();
   const QImage image = services_.renderer->Grab();
   if (!image.save(QString::fromStdString(*file), "PNG")) return ErrorReply("cannot write " + *file);
+  return OkReply();
+}
+
+std::string Driver::RunPick(const Command& command) {
+  const std::optional<std::string> file = command.String("file");
+  if (!file) return ErrorReply("missing \"file\"");
+  if (services_.gallery == nullptr) return ErrorReply("no gallery in this program");
+  // An empty file is the user closing the picker without a choice.
+  services_.gallery->Push(file->empty()
+                              ? platform::GalleryPick{platform::PickOutcome::kCancelled, {}}
+                              : platform::GalleryPick{platform::PickOutcome::kPicked, *file});
   return OkReply();
 }
 

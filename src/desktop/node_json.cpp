@@ -34,6 +34,8 @@ void WriteNode(JsonWriter& writer, platform::ui::Node& node, NodeChildren childr
       auto& label = static_cast<platform::ui::Label&>(node);
       writer.Key("text").String(label.text());
       WriteColor(writer, label.color());
+      // Where code has moved the label from its laid-out place (the news line).
+      writer.Key("x").Double(label.offset().x);
       break;
     }
     case NodeKind::kTextField:

@@ -100,6 +100,11 @@ void PictureView::DrawNamed(QPainter& painter, const QRectF& box) const {
     painter.setBrush(color_);
     painter.drawPolygon(QPolygonF({tip + QPointF(-s * .16, -s * .02), tip + QPointF(s * .08, -s * .14),
                                    tip + QPointF(s * .06, s * .14)}));
+  } else if (name == "profile") {
+    // No picture chosen yet: a head and shoulders.
+    painter.setBrush(color_);
+    painter.drawEllipse(QRectF(sq.left() + s * .35, sq.top() + s * .16, s * .3, s * .3));
+    painter.drawChord(QRectF(sq.left() + s * .18, sq.top() + s * .52, s * .64, s * .6), 0, 180 * 16);
   } else if (name == "menu") {
     for (int i = 0; i < 3; ++i) {
       const qreal y = sq.top() + s * (0.25 + 0.25 * i);

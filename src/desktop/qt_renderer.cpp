@@ -16,6 +16,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "desktop/label_view.h"
 #include "desktop/node_frame.h"
 #include "desktop/picture_view.h"
 #include "desktop/rich_text.h"
@@ -211,7 +212,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   entry.own_shape = OwnShape(node);
   switch (node.kind()) {
     case NodeKind::kLabel:
-      entry.widget = new TextLabel(parent);
+      entry.widget = new LabelView(parent);
       break;
     case NodeKind::kTextField: {
       auto* field = new QLineEdit(parent);
@@ -437,7 +438,8 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       const std::string html = label.rich_text() ? MarkupToHtml(label.text()) : std::string();
       const bool rich = label.rich_text() && html != PlainToHtml(label.text());
       view.SetContent(ToQt(rich ? html : label.text()), rich ? Qt::RichText : Qt::PlainText,
-                      hints.style_class != "marquee");
+                      hints.style_class != "marquee" &&
+                          label.overflow() == platform::ui::TextOverflow::kWrap);
       // The default white leaves the colour to the theme's class; any other colour the
       // model sets wins over it (a widget's own style sheet beats the app's).
       const platform::ui::Color c = label.color();
@@ -450,6 +452,7 @@ void QtRenderer::UpdateOwn(Entry& entry) {
                     .arg(std::lround(c.b * 255))
                     .arg(std::lround(c.a * 255));
       if (view.styleSheet() != sheet) view.setStyleSheet(sheet);
+      static_cast<LabelView&>(view).ApplyEffects(label);
       break;
     }
     case NodeKind::kTextField: {

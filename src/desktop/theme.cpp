@@ -52,6 +52,8 @@ QLabel[styleClass="dialog-text"] { font-size: 20px; font-weight: bold; }
 [styleClass="loading-overlay"] { background: rgba(14, 15, 20, 200); }
 [styleClass="home-panel"] { background: #0E0F14; padding: 0 4px; }
 [styleClass="side-menu-entry"] { min-height: 48px; border-bottom: 1px solid #2A3040; }
+[styleClass="side-menu-row"] { border-bottom: 1px solid #2A3040; padding: 4px 0; }
+QLabel[styleClass="section-title"] { font-size: 17px; font-weight: bold; color: #F5B301; padding-top: 8px; }
 [styleClass="cover"] { background: rgba(14, 15, 20, 215); border-radius: 12px; }
 [styleClass="message-lines"] { padding: 0 24px; }
 [styleClass="password-box"] { background: #0E0F14; border: 2px solid #3A4050; border-radius: 12px; padding-right: 4px; }
@@ -90,6 +92,12 @@ QLabel[styleClass="prompt"] { min-width: 112px; max-width: 112px; }
 [styleClass="error-mark"] { background: #3A1518; border-radius: 8px; padding: 4px 10px; }
 QLabel[styleClass="error-text"] { color: #FF6B6B; font-size: 13px; font-weight: bold; }
 [styleClass="result-scroll"] { min-height: 300px; }
+QLabel[styleClass="chart-date"] { background: #0E0F14; border-bottom: 1px solid #3A4050;
+    font-size: 13px; color: #C9CED8; }
+QLabel[styleClass="chart-cell"] { background: #0E0F14; border-left: 1px solid #3A4050;
+    border-bottom: 1px solid #3A4050; font-size: 17px; qproperty-alignment: AlignCenter; }
+[styleClass="history-row"] { background: #0E0F14; border: 1px solid #2A3040; border-radius: 12px;
+    margin: 3px 0px; padding: 8px; }
 [styleClass="digit-chip-box"] { background: #1B1F2B; border-radius: 8px; padding: 4px; }
 QLabel[styleClass="digit-chip"] { color: #F5B301; font-weight: bold; qproperty-alignment: AlignCenter; }
 [styleClass="grid-header"], [styleClass="grid-blank"] { background: #1B1F2B; border-radius: 6px; padding: 2px 8px; }
@@ -111,6 +119,8 @@ QLabel[styleClass="captcha"] { color: #7FDBFF; font-size: 18px; font-weight: bol
 [styleClass="primary-button"] QLabel { color: #0E0F14; font-weight: bold; }
 QScrollBar:vertical { width: 6px; background: transparent; }
 QScrollBar::handle:vertical { background: #3A4050; border-radius: 3px; }
+QScrollBar:horizontal { height: 6px; background: transparent; }
+QScrollBar::handle:horizontal { background: #3A4050; border-radius: 3px; min-width: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";

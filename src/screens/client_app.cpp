@@ -16,6 +16,10 @@ ClientApp::ClientApp(const client::ServiceUrls& urls, const std::filesystem::pat
   state_.push_messaging = devices.push_messaging;
   state_.notification_permission = devices.notification_permission;
   state_.clipboard = devices.clipboard;
+  state_.gallery_picker = devices.gallery_picker;
+  state_.image_codec = devices.image_codec != nullptr ? devices.image_codec : &png_codec_;
+  state_.data_folder = prefs_file.parent_path();
+  state_.text_measure = devices.text_measure != nullptr ? devices.text_measure : &headless_measure_;
   screens::RegisterScreens(host_, context_);
 }
 

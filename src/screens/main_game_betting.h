@@ -12,6 +12,7 @@
 #include "client/foundation/panel_slots.h"
 #include "platform/ui/node.h"
 #include "platform/ui/screen.h"
+#include "screens/ghara_game.h"
 
 namespace client {
 class ManageBettingPanel;
@@ -26,8 +27,10 @@ struct MainGameBetting {
   client::PanelSlots slots;
 };
 
+// `ghara` names the ghara game's panels that number entry opens and the pickers fill.
 MainGameBetting AttachMainGameBetting(platform::ui::Screen& screen,
                                       client::AppContext& context,
-                                      platform::ui::Node& panels);
+                                      platform::ui::Node& panels,
+                                      const GharaEntry& ghara);
 
 }  // namespace screens

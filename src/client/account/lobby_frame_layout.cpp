@@ -1,7 +1,10 @@
 #include "client/account/lobby_frame_layout.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "client/foundation/side_menu.h"
 #include "platform/ui/widget_builders.h"
 
 namespace client {
@@ -68,17 +71,25 @@ void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
       .arrangement = Arrangement::kColumn, .preferred_width = 300, .style_class = "side-panel"});
   Button& shade = Styled(side.Add<Button>("SidePanelShade"), "shade");
   Panel& title = Styled(menu.Add<Panel>("SidePanelTitle"), "title-row", Arrangement::kRow);
+  w.profileImage1 = &title.Add<platform::ui::Image>("profileImage1");
+  w.profileImage1->SetPicture(Picture::Named("profile"));
+  w.profileImage1->SetLayout(
+      LayoutHints{.preferred_width = 56, .preferred_height = 56, .style_class = "avatar"});
   Panel& user = Styled(title.Add<Panel>("SidePanelUser"), "heading");
   w.SildUserName = &AddStyledLabel(user, "SildUserName", "side-name", "");
   w.SildUseMobile = &AddStyledLabel(user, "SildUseMobile", "side-detail", "");
   w.CloseSidePanel = &Styled(title.Add<Button>("CloseSidePanel"), "icon-button");
   w.CloseSidePanel->Add<platform::ui::Image>("CloseSidePanelIcon").SetPicture(Picture::Named("close"));
-  AddStyledLabel(menu, "ChatCaption", "field-caption", "Support on WhatsApp");
-  Panel& chat = Styled(menu.Add<Panel>("ChatRow"), "field-row", Arrangement::kRow);
+  w.SideMenu = &Styled(menu.Add<Panel>("SideMenu"), "side-menu");
+  // The chat is an entry of the menu, at its place among the features' entries.
+  auto chat_entry = std::make_unique<Panel>(std::string(side_menu::kChat));
+  Styled(*chat_entry, "side-menu-row");
+  AddStyledLabel(*chat_entry, "ChatCaption", "field-caption", "Support on WhatsApp");
+  Panel& chat = Styled(chat_entry->Add<Panel>("ChatLine"), "field-row", Arrangement::kRow);
   w.adminwhatsapp = &AddStyledLabel(chat, "adminwhatsapp", "side-detail", "");
   w.openWhatsapp = &Styled(chat.Add<Button>("openWhatsapp"), "chat-button");
   AddStyledLabel(*w.openWhatsapp, "openWhatsappCaption", "button-caption", "Chat");
-  w.SideMenu = &Styled(menu.Add<Panel>("SideMenu"), "side-menu");
+  PlaceInSideMenu(*w.SideMenu, std::move(chat_entry));
   side.SetActive(false);
   w.SidePanel = &side;
 
@@ -89,12 +100,6 @@ void BuildSidePanel(Node& parent, LobbyFrameWidgets& w) {
 }
 
 }  // namespace
-
-Button& AddSideMenuEntry(Panel& menu, std::string name, std::string caption) {
-  Button& button = Styled(menu.Add<Button>(std::move(name)), "side-menu-entry");
-  button.Add<Label>(button.name() + "Caption", std::move(caption));
-  return button;
-}
 
 LobbyFrameWidgets BuildLobbyFrame(Node& root) {
   root.SetLayout(LayoutHints{.arrangement = Arrangement::kOverlay, .style_class = "lobby-screen"});

@@ -9,6 +9,7 @@
 
 #include "client/foundation/message_banner_layout.h"
 #include "client/foundation/panel_slots.h"
+#include "client/foundation/side_menu.h"  // the entries of SideMenu
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -42,11 +43,12 @@ struct LobbyFrameWidgets {
 
   // Side panel.
   platform::ui::Panel* SidePanel = nullptr;
+  platform::ui::Image* profileImage1 = nullptr;  // ProfileUpdate's second picture place
   platform::ui::Label* SildUserName = nullptr;
   platform::ui::Label* SildUseMobile = nullptr;
   platform::ui::Label* adminwhatsapp = nullptr;
   platform::ui::Button* openWhatsapp = nullptr;
-  platform::ui::Panel* SideMenu = nullptr;  // the features add their entries here
+  platform::ui::Panel* SideMenu = nullptr;  // the features' entries (AddSideMenuEntry) and the chat
   platform::ui::Button* CloseSidePanel = nullptr;
 
   // The features' panels go here, one above the other; each starts hidden.
@@ -61,10 +63,5 @@ inline constexpr char kRefreshPicture[] = "refresh";
 // Builds the frame under `root`. Opening and closing the side panel is bound here (pure
 // navigation); the wallet, chat and refresh operations are left to their controllers.
 LobbyFrameWidgets BuildLobbyFrame(platform::ui::Node& root);
-
-// Appends an entry to the side menu: a button named `name` with its caption.
-platform::ui::Button& AddSideMenuEntry(platform::ui::Panel& menu,
-                                       std::string name,
-                                       std::string caption);
 
 }  // namespace client

@@ -9,6 +9,7 @@ namespace client {
 namespace {
 
 using platform::ui::AddCaptionedButton;
+using platform::ui::AddField;
 using platform::ui::AddStyledLabel;
 using platform::ui::Arrangement;
 using platform::ui::Button;
@@ -20,18 +21,6 @@ using platform::ui::Panel;
 using platform::ui::Picture;
 using platform::ui::Styled;
 using platform::ui::TextField;
-
-// A field under its caption ("<name>Caption"). The caption is a sibling, not a child:
-// a field's children would count among the text elements of the panel holding it.
-TextField& AddField(Node& parent, std::string name, std::string caption, ContentType type,
-                    int limit = 0) {
-  AddStyledLabel(parent, name + "Caption", "field-caption", std::move(caption));
-  TextField& field = parent.Add<TextField>(std::move(name));
-  field.SetLayout(LayoutHints{.style_class = "field"});
-  field.SetContentType(type);
-  field.SetCharacterLimit(limit);
-  return field;
-}
 
 // One of the three sign-in cards, with its title.
 Panel& AddCard(Node& root, std::string name, const std::string& title) {
@@ -54,7 +43,7 @@ void BuildLoadingPanel(Node& root, LoginWidgets& w) {
   Image& spinner = panel.Add<Image>("LoadingSpinner");
   spinner.SetPicture(Picture::Named("spinner"));
   spinner.SetLayout(LayoutHints{.preferred_width = 72, .preferred_height = 72, .style_class = "icon"});
-  AddStyledLabel(panel, "LoadingTitle", "brand", "MATKA");
+  w.LoadingTitle = &AddStyledLabel(panel, "LoadingTitle", "brand", "MATKA");
   AddStyledLabel(panel, "LoadingSubtitle", "brand-subtitle", "Play responsibly");
   w.LondingPanel = &panel;
 }

@@ -15,6 +15,7 @@ namespace client {
 
 struct LoginWidgets {
   platform::ui::Panel* LondingPanel = nullptr;
+  platform::ui::Label* LoadingTitle = nullptr;  // the app's name, in colours
   platform::ui::Panel* LoginPanel = nullptr;
   platform::ui::Label* MessageText = nullptr;
   platform::ui::Label* LoginError = nullptr;

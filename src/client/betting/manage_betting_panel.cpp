@@ -7,6 +7,7 @@
 #include "client/betting/bet_grid.h"
 #include "client/betting/bet_slip.h"
 #include "client/betting/get_number.h"
+#include "client/betting/get_s_pacial_game.h"
 #include "client/betting/optional_widgets.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/json_helper.h"
@@ -36,8 +37,9 @@ void SelectOpen(platform::ui::Dropdown* dropdown) {
 
 ManageBettingPanel::ManageBettingPanel(platform::ui::Screen& screen,
                                        AppContext& context,
-                                       ManageBettingWidgets widgets)
-    : Component(screen), context_(context), widgets_(widgets) {}
+                                       ManageBettingWidgets widgets,
+                                       std::function<void()> ResetGhara)
+    : Component(screen), context_(context), widgets_(widgets), ResetGhara_(std::move(ResetGhara)) {}
 
 void ManageBettingPanel::Start() {
   ManageBettingWidgets& w = widgets_;
@@ -85,9 +87,14 @@ void ManageBettingPanel::getumber(int value) {
   HideGharaInput();
   ActivePanelOnOff_ = false;
   betting.ActiveGhara = false;
+  auto* special = screen().FindComponent<GetSPacialGame>();
+  if (special != nullptr)
+    special->Reset();
   AddMarketBetting(context_.state.SelectMarketl, context_.state.openclose);
   platform::LogInfo("panna number" + std::to_string(value));
   SetShown(widgets_.addmarketPanel, false);
+  if (ResetGhara_)
+    ResetGhara_();
   const DigitPanelWidgets& digits = widgets_.digits;
   for (platform::ui::Panel* extra : {digits.OddEvenPanel, digits.SPDPTPPanel, digits.maraPannapanel,
                                      digits.MOTORPanel, digits.SamgamPanel}) {
@@ -112,6 +119,9 @@ void ManageBettingPanel::getumber(int value) {
     SetText(widgets_.grid.TotalMarket1, "1");
     SetText(digits.TotalMarket2, "1");
   }
+  // The modes show the grid's parts again, so the drop-downs' own rule runs after them.
+  if (special != nullptr)
+    special->ShowModes();
   ShowHalfToBeSent();
 }
 

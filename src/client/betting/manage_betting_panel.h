@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ struct ManageBettingWidgets {
 
 class ManageBettingPanel : public platform::ui::Component {
  public:
+  // `ResetGhara` clears the ghara bet on every game choice (the ghara game does it).
   ManageBettingPanel(platform::ui::Screen& screen,
                      AppContext& context,
-                     ManageBettingWidgets widgets);
+                     ManageBettingWidgets widgets,
+                     std::function<void()> ResetGhara = {});
 
   // Number entry.
   void opencloseValue(int value);
@@ -116,6 +119,7 @@ class ManageBettingPanel : public platform::ui::Component {
 
   AppContext& context_;
   ManageBettingWidgets widgets_;
+  std::function<void()> ResetGhara_;
   int chosen_code_ = 0;
   std::span<const int> activearray_;
   NumberWriting zeronumber_ = NumberWriting::kPlain;

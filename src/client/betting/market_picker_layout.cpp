@@ -1,5 +1,6 @@
 #include "client/betting/market_picker_layout.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -63,10 +64,18 @@ AddMarketWidgets BuildAddMarketPanel(Node& parent) {
   AddStyledLabel(*w.HideDropDown, "HideDropDownText", "hint-text",
                  "Sangam bets are placed on the open half");
   w.HideDropDown->SetActive(false);
-  Panel& actions =
-      Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
-  w.CancelAddMarket = &AddCaptionedButton(actions, "CancelAddMarket", "Cancel", "secondary-button");
-  w.SubmitAddMarket = &AddCaptionedButton(actions, "SubmitAddMarket", "Done", "primary-button");
+  w.Picker5 = &AddPicker(*w.addmarketPanel, "Picker5", w.MarketContainer5, "MarketContainer5");
+  w.Actions =
+      &Styled(w.addmarketPanel->Add<Panel>("addmarketActions"), "button-row", Arrangement::kRow);
+  w.CancelAddMarket =
+      &AddCaptionedButton(*w.Actions, "CancelAddMarket", "Cancel", "secondary-button");
+  w.SubmitAddMarket = &AddCaptionedButton(*w.Actions, "SubmitAddMarket", "Done", "primary-button");
+  w.Actions5 =
+      &Styled(w.addmarketPanel->Add<Panel>("addmarketActions5"), "button-row", Arrangement::kRow);
+  w.CancelAddMarket1 =
+      &AddCaptionedButton(*w.Actions5, "CancelAddMarket1", "Cancel", "secondary-button");
+  w.SubmitAddMarket1 =
+      &AddCaptionedButton(*w.Actions5, "SubmitAddMarket1", "Done", "primary-button");
   w.addmarketPanel->SetActive(false);
   return w;
 }
@@ -74,6 +83,9 @@ AddMarketWidgets BuildAddMarketPanel(Node& parent) {
 void OpenAddMarketPicker(const AddMarketWidgets& add, int number) {
   add.Picker1->SetActive(number == 1);
   add.Picker2->SetActive(number == 2);
+  add.Picker5->SetActive(number == 5);
+  add.Actions->SetActive(number != 5);
+  add.Actions5->SetActive(number == 5);
   add.addmarketPanel->SetActive(true);
 }
 
@@ -81,33 +93,74 @@ void BindAddMarketPanel(const AddMarketWidgets& add) {
   Panel* panel = add.addmarketPanel;
   add.CancelAddMarket->clicked().Add([panel] { panel->SetActive(false); });
   add.SubmitAddMarket->clicked().Add([panel] { panel->SetActive(false); });
+  add.CancelAddMarket1->clicked().Add([panel] { panel->SetActive(false); });
+  add.SubmitAddMarket1->clicked().Add([panel] { panel->SetActive(false); });
 }
 
-std::unique_ptr<Node> BuildAddMarketRow(ManageBettingPanel& betting_panel, const RunState& state) {
+namespace {
+
+// A half button first registers its half (the tap), then shows the selection (the look).
+using ShowHalf = void (*)(Image&, const PickerRowState&, const RunState&);
+
+std::unique_ptr<Node> BuildHalfButtonsRow(
+    std::string open_name,
+    std::string close_name,
+    std::function<void(const Label&, PickerRowState&)> open_tap,
+    ShowHalf open_look,
+    std::function<void(const Label&, PickerRowState&)> close_tap,
+    ShowHalf close_look,
+    const RunState& state) {
   auto row = std::make_unique<Panel>("AddMarketRow");
   Styled(*row, "picker-row", Arrangement::kRow);
   AddStyledLabel(*row, "MarketPosition", "picker-position");
   AddStyledLabel(*row, "MarketName", "market-name");
   Label& id = AddStyledLabel(*row, "MarketId", "hidden-id");
   id.SetActive(false);
-  Button& open = AddHalfButton(*row, "GetMarketIdCopy");
-  Button& close = AddHalfButton(*row, "GetMarketIdCopy1");
+  Button& open = AddHalfButton(*row, std::move(open_name));
+  Button& close = AddHalfButton(*row, std::move(close_name));
   auto remembered = std::make_shared<PickerRowState>();
   Image& open_image = *open.FindFirstOfKind<Image>();
   Image& close_image = *close.FindFirstOfKind<Image>();
-  open.clicked().Add([&id, remembered, &betting_panel] {
-    MarketPickers::GetMarketIdCopy(id, *remembered, betting_panel);
-  });
-  open.clicked().Add([&open_image, remembered, &state] {
-    MarketPickers::ChangeImage(open_image, *remembered, state);
-  });
-  close.clicked().Add([&id, remembered, &betting_panel] {
-    MarketPickers::GetMarketIdCopy1(id, *remembered, betting_panel);
-  });
-  close.clicked().Add([&close_image, remembered, &state] {
-    MarketPickers::ChangeImage1(close_image, *remembered, state);
+  open.clicked().Add([&id, remembered, open_tap] { open_tap(id, *remembered); });
+  open.clicked().Add(
+      [&open_image, remembered, &state, open_look] { open_look(open_image, *remembered, state); });
+  close.clicked().Add([&id, remembered, close_tap] { close_tap(id, *remembered); });
+  close.clicked().Add([&close_image, remembered, &state, close_look] {
+    close_look(close_image, *remembered, state);
   });
   return row;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BuildAddMarketRow(ManageBettingPanel& betting_panel, const RunState& state) {
+  return BuildHalfButtonsRow(
+      "GetMarketIdCopy", "GetMarketIdCopy1",
+      [&betting_panel](const Label& id, PickerRowState& row) {
+        MarketPickers::GetMarketIdCopy(id, row, betting_panel);
+      },
+      MarketPickers::ChangeImage,
+      [&betting_panel](const Label& id, PickerRowState& row) {
+        MarketPickers::GetMarketIdCopy1(id, row, betting_panel);
+      },
+      MarketPickers::ChangeImage1, state);
+}
+
+void BindSpecialMarketRows(const AddMarketWidgets& add,
+                           GetSPacialGame& special,
+                           const RunState& state) {
+  add.MarketContainer5->SetRowTemplate([&special, &state] {
+    return BuildHalfButtonsRow(
+        "GetMarketIdCopy2", "GetMarketIdCopy22",
+        [&special](const Label& id, PickerRowState& row) {
+          MarketPickers::GetMarketIdCopy2(id, row, special);
+        },
+        MarketPickers::ChangeImage2,
+        [&special](const Label& id, PickerRowState& row) {
+          MarketPickers::GetMarketIdCopy22(id, row, special);
+        },
+        MarketPickers::ChangeImage22, state);
+  });
 }
 
 void BindAddMarketRows(const AddMarketWidgets& add,

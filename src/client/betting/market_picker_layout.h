@@ -22,6 +22,7 @@
 
 namespace client {
 
+class GetSPacialGame;
 class ManageBettingPanel;
 
 // Positions of a picker row's text elements. The ghara picker's rows begin the same way.
@@ -36,13 +37,20 @@ struct AddMarketWidgets {
   platform::ui::Panel* Picker2 = nullptr;
   platform::ui::ListContainer* MarketContainer2 = nullptr;
   platform::ui::Panel* HideDropDown = nullptr;
+  platform::ui::Panel* Actions = nullptr;
   platform::ui::Button* CancelAddMarket = nullptr;
   platform::ui::Button* SubmitAddMarket = nullptr;
+  // Picker 5, the special game's, with its own cancel and confirm buttons.
+  platform::ui::Panel* Picker5 = nullptr;
+  platform::ui::ListContainer* MarketContainer5 = nullptr;
+  platform::ui::Panel* Actions5 = nullptr;
+  platform::ui::Button* CancelAddMarket1 = nullptr;
+  platform::ui::Button* SubmitAddMarket1 = nullptr;
 };
 
 AddMarketWidgets BuildAddMarketPanel(platform::ui::Node& parent);
 
-// Shows the panel with picker `number` (1 or 2) and hides the other; the confirm and cancel
+// Shows the panel with picker `number` (1, 2 or 5) and hides the others; the confirm and cancel
 // buttons close the panel after their own handlers.
 void OpenAddMarketPicker(const AddMarketWidgets& add, int number);
 void BindAddMarketPanel(const AddMarketWidgets& add);
@@ -55,5 +63,11 @@ void BindAddMarketRows(const AddMarketWidgets& add,
 
 std::unique_ptr<platform::ui::Node> BuildAddMarketRow(ManageBettingPanel& betting_panel,
                                                       const RunState& state);
+
+// Gives picker 5 its row template: each half button toggles its half in the special game's
+// selection, then shows whether that selection holds it.
+void BindSpecialMarketRows(const AddMarketWidgets& add,
+                           GetSPacialGame& special,
+                           const RunState& state);
 
 }  // namespace client

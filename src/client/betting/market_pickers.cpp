@@ -5,6 +5,7 @@
 
 #include "client/betting/bet_slip.h"
 #include "client/betting/get_number.h"
+#include "client/betting/get_s_pacial_game.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/betting/show_market_betting_panel.h"
 #include "client/foundation/game_catalog.h"
@@ -37,24 +38,53 @@ void MarketPickers::Register(const platform::ui::Label& Texts,
   row.SelectNumber = *id;
 }
 
+void MarketPickers::GetMarketIdCopy2(const platform::ui::Label& Texts,
+                                     PickerRowState& row,
+                                     GetSPacialGame& special) {
+  if (const std::optional<int> id = ReadWholeNumber(Texts.text())) {
+    special.AddMarketBetting1(*id, 1);
+    row.SelectNumber1 = *id;
+  }
+}
+
+void MarketPickers::GetMarketIdCopy22(const platform::ui::Label& Texts,
+                                      PickerRowState& row,
+                                      GetSPacialGame& special) {
+  if (const std::optional<int> id = ReadWholeNumber(Texts.text())) {
+    special.AddMarketBetting1(*id, 2);
+    row.SelectNumber1 = *id;
+  }
+}
+
 void MarketPickers::ChangeImage(platform::ui::Image& image,
                                 const PickerRowState& row,
                                 const RunState& state) {
-  ShowSelection(image, 1, row, state);
+  ShowSelection(image, 1, row.SelectNumber, state.betting.AddMarketbett);
 }
 
 void MarketPickers::ChangeImage1(platform::ui::Image& image,
                                  const PickerRowState& row,
                                  const RunState& state) {
-  ShowSelection(image, 2, row, state);
+  ShowSelection(image, 2, row.SelectNumber, state.betting.AddMarketbett);
+}
+
+void MarketPickers::ChangeImage2(platform::ui::Image& image,
+                                 const PickerRowState& row,
+                                 const RunState& state) {
+  ShowSelection(image, 1, row.SelectNumber1, state.AddMarketbett1);
+}
+
+void MarketPickers::ChangeImage22(platform::ui::Image& image,
+                                  const PickerRowState& row,
+                                  const RunState& state) {
+  ShowSelection(image, 2, row.SelectNumber1, state.AddMarketbett1);
 }
 
 void MarketPickers::ShowSelection(platform::ui::Image& image,
                                   int half,
-                                  const PickerRowState& row,
-                                  const RunState& state) {
-  const std::vector<int>& selection = state.betting.AddMarketbett;
-  const std::optional<int> code = MarketHalfCode(row.SelectNumber, half);
+                                  int market,
+                                  const std::vector<int>& selection) {
+  const std::optional<int> code = MarketHalfCode(market, half);
   if (code && std::find(selection.begin(), selection.end(), *code) != selection.end()) {
     image.SetPicture(platform::ui::Picture::Named(kSelectBtnPicture));
     return;
@@ -70,15 +100,22 @@ void MarketPickers::FinalBettArray(platform::ui::Label& Texts,
     UserDataManager::ErrorView(context, "can't deleted this", 1);
     return;
   }
-  int position = 0;
+  get_number.RemoveIndexArray(RemoveRow(Texts));
+}
+
+void MarketPickers::DeletedBetEasy(platform::ui::Label& Texts, GetSPacialGame& special) {
+  special.RemoveIndex(RemoveRow(Texts));
+}
+
+int MarketPickers::RemoveRow(platform::ui::Label& Texts) {
   platform::ui::Node* row = Texts.parent();
-  if (row != nullptr && row->parent() != nullptr) {
-    position = row->SiblingIndex();
-    row->RemoveFromParent();
-  } else {
+  if (row == nullptr || row->parent() == nullptr) {
     platform::LogError("Parent does not have a grandparent!");
+    return 0;
   }
-  get_number.RemoveIndexArray(position);
+  const int position = row->SiblingIndex();
+  row->RemoveFromParent();
+  return position;
 }
 
 }  // namespace client

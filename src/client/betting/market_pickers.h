@@ -16,11 +16,13 @@
 namespace client {
 
 class GetNumber;
+class GetSPacialGame;
 class ManageBettingPanel;
 
 // What one picker row remembers between its buttons' handlers.
 struct PickerRowState {
-  int SelectNumber = 0;  // market id of the last tap on the row's half buttons (0 before)
+  int SelectNumber = 0;   // market id of the last tap on the row's half buttons (0 before)
+  int SelectNumber1 = 0;  // the same for the special game's half buttons
 };
 
 class MarketPickers {
@@ -37,6 +39,21 @@ class MarketPickers {
   static void ChangeImage1(platform::ui::Image& image,
                            const PickerRowState& row,
                            const RunState& state);
+  // The special game's half buttons (picker 5): a tap toggles the half in its selection.
+  static void GetMarketIdCopy2(const platform::ui::Label& Texts,
+                               PickerRowState& row,
+                               GetSPacialGame& special);
+  static void GetMarketIdCopy22(const platform::ui::Label& Texts,
+                                PickerRowState& row,
+                                GetSPacialGame& special);
+  static void ChangeImage2(platform::ui::Image& image,
+                           const PickerRowState& row,
+                           const RunState& state);
+  static void ChangeImage22(platform::ui::Image& image,
+                            const PickerRowState& row,
+                            const RunState& state);
+  // Removes the special game's bet whose row holds `Texts`.
+  static void DeletedBetEasy(platform::ui::Label& Texts, GetSPacialGame& special);
   // Removes the generated number whose row holds `Texts`; refused for the CP sangam game.
   static void FinalBettArray(platform::ui::Label& Texts,
                              AppContext& context,
@@ -49,8 +66,10 @@ class MarketPickers {
                        ManageBettingPanel& betting_panel);
   static void ShowSelection(platform::ui::Image& image,
                             int half,
-                            const PickerRowState& row,
-                            const RunState& state);
+                            int market,
+                            const std::vector<int>& selection);
+  // The row's position among its siblings, the row removed; 0 when it is in no list.
+  static int RemoveRow(platform::ui::Label& Texts);
 };
 
 }  // namespace client

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client {
@@ -24,6 +25,9 @@ struct BettingState {
   int pointBet = 0;
   // The points for one market-half: shown rows times `pointBet`.
   float TotalPointAmount = 0;
+
+  // The special game's typed bets in entry order: the number as typed and its amount.
+  std::vector<std::pair<std::string, float>> FinalBettArray1;
 };
 
 }  // namespace client

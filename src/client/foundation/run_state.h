@@ -3,6 +3,7 @@
 // object per run, so that a test can start from a fresh one.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,14 @@
 
 namespace platform {
 class Clipboard;
+class GalleryPicker;
+class ImageCodec;
 class NotificationPermission;
 class PushMessaging;
 class UrlOpener;
+namespace ui {
+class TextMeasure;
+}
 }  // namespace platform
 
 namespace client {
@@ -55,6 +61,13 @@ struct RunState {
   // Null: push counts as not configured and the permission check does nothing.
   platform::PushMessaging* push_messaging = nullptr;
   platform::NotificationPermission* notification_permission = nullptr;
+  // The picture picker and the codec of the profile picture, and the private data folder
+  // it is kept in; set by the program. Without a picker the picture button does nothing.
+  platform::GalleryPicker* gallery_picker = nullptr;
+  const platform::ImageCodec* image_codec = nullptr;
+  std::filesystem::path data_folder;
+  // The text renderer's measurement, for text moved by its width (the news line).
+  const platform::ui::TextMeasure* text_measure = nullptr;
 };
 
 }  // namespace client

@@ -19,8 +19,8 @@ namespace {
 // not yet settled.
 constexpr const char* kToggleCaptions[] = {"Open", "Close", "Won", "Lost", "Pending"};
 
-// A tick box just wide enough for its mark, so its caption sits beside it.
-const platform::ui::LayoutHints kToggleBox{.preferred_width = 28, .preferred_height = 28};
+// A tick box a fingertip wide, its mark at the left, so its caption sits beside it.
+const platform::ui::LayoutHints kToggleBox{.preferred_width = 44, .preferred_height = 44};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ DepositWidgets BuildDepositPanel(platform::ui::Node& parent) {
   w.targetImage = &card.Add<platform::ui::Image>("targetImage");
   w.targetImage->SetPicture(Picture::Named(kQrPlaceholderPicture));
   w.targetImage->SetLayout(
-      LayoutHints{.preferred_width = 220, .preferred_height = 220, .style_class = "qr-code"});
+      LayoutHints{.preferred_width = 168, .preferred_height = 168, .style_class = "qr-code"});
   Panel& upi = Styled(card.Add<Panel>("UpiRow"), "field-row", Arrangement::kRow);
   w.UPIIDCopy = &AddStyledLabel(upi, "UPIIDCopy", "upi-id");
   w.CopyButon = &AddCaptionedButton(upi, "CopyButon", "Copy", "secondary-button");

@@ -21,11 +21,13 @@ using platform::ui::Styled;
 
 constexpr int kRowColumns = 2;
 
-// A row card with its texts in a grid, in text-element order.
+// A row card with its texts in a grid, in text-element order. It is darker than the
+// other row cards, so the request states' pure red and grey still read against it.
 std::unique_ptr<Node> BuildRow(std::string name, std::initializer_list<const char*> texts) {
   auto row = std::make_unique<Panel>(std::move(name));
-  row->SetLayout(LayoutHints{
-      .arrangement = Arrangement::kGrid, .grid_columns = kRowColumns, .style_class = "row-card"});
+  row->SetLayout(LayoutHints{.arrangement = Arrangement::kGrid,
+                             .grid_columns = kRowColumns,
+                             .style_class = "history-row"});
   for (const char* text : texts)
     AddStyledLabel(*row, text, "history-cell");
   return row;

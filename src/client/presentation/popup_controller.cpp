@@ -24,7 +24,7 @@ platform::ui::Node* OwningPanel(platform::ui::Node& node) {
 }  // namespace
 
 PopupController::PopupController(platform::ui::Screen& screen,
-                                 std::vector<platform::ui::Panel*> AllPanel,
+                                 PanelPlaces AllPanel,
                                  platform::ui::Panel* ExitPopup)
     : Component(screen), AllPanel_(std::move(AllPanel)), ExitPopup_(ExitPopup) {}
 
@@ -59,17 +59,18 @@ void PopupController::ModelOpenSilder(platform::ui::Panel& panel) {
 
 void PopupController::HandleBackButton() {
   for (std::size_t i = 0; i < AllPanel_.size(); ++i) {
-    platform::ui::Panel* panel = AllPanel_[i];
-    if (panel == nullptr || !panel->IsShown())
-      continue;
-    platform::LogInfo(std::to_string(i) + "i");
-    if (i == panel_slot::kHome) {
-      if (ExitPopup_ != nullptr)
-        ExitPopup_->SetActive(true);
-    } else {
-      panel->SetActive(false);
+    for (platform::ui::Panel* panel : AllPanel_[i]) {
+      if (!panel->IsShown())
+        continue;
+      platform::LogInfo(std::to_string(i) + "i");
+      if (i == panel_slot::kHome) {
+        if (ExitPopup_ != nullptr)
+          ExitPopup_->SetActive(true);
+      } else {
+        panel->SetActive(false);
+      }
+      return;
     }
-    return;
   }
 }
 

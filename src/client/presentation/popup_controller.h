@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "client/foundation/panel_slots.h"
 #include "platform/ui/component.h"
 #include "platform/ui/image.h"
 #include "platform/ui/panel.h"
@@ -18,9 +19,10 @@ namespace client {
 
 class PopupController : public platform::ui::Component {
  public:
-  // `AllPanel` may hold null entries: places kept for panels not on this screen.
+  // A place of `AllPanel` may be empty (kept for panels not on this screen) or hold panels
+  // that are never shown together.
   PopupController(platform::ui::Screen& screen,
-                  std::vector<platform::ui::Panel*> AllPanel,
+                  PanelPlaces AllPanel,
                   platform::ui::Panel* ExitPopup);
 
   // Show or hide the panel that holds `image` (its nearest panel ancestor).
@@ -35,7 +37,7 @@ class PopupController : public platform::ui::Component {
   void Start() override;
 
  private:
-  std::vector<platform::ui::Panel*> AllPanel_;
+  PanelPlaces AllPanel_;
   platform::ui::Panel* ExitPopup_;
 };
 

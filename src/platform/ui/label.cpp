@@ -19,4 +19,16 @@ void Label::SetRichText(bool rich_text) {
   Update(rich_text_, rich_text);
 }
 
+void Label::SetOverflow(TextOverflow overflow) {
+  Update(overflow_, overflow);
+}
+
+void Label::SetFontFamily(std::string family) {
+  Update(font_family_, std::move(family));
+}
+
+void Label::SetGlyphColors(std::vector<GlyphCorners> colors) {
+  Update(glyph_colors_, std::move(colors));
+}
+
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #include "platform/ui/node.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/ui/label.h"
@@ -61,6 +62,15 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
   MarkChanged();
   return *children_.back();
+}
+
+Node& Node::InsertChild(std::size_t index, std::unique_ptr<Node> child) {
+  child->parent_ = this;
+  index = std::min(index, children_.size());
+  Node& inserted = **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index),
+                                      std::move(child));
+  MarkChanged();
+  return inserted;
 }
 
 Node* Node::Child(std::size_t k) const {

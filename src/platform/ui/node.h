@@ -61,6 +61,8 @@ class Node {
         AddChild(std::make_unique<T>(std::move(name), std::forward<Args>(args)...)));
   }
   Node& AddChild(std::unique_ptr<Node> child);
+  // Puts `child` at position `index` (at the end when past it), before the child there.
+  Node& InsertChild(std::size_t index, std::unique_ptr<Node> child);
   std::size_t ChildCount() const { return children_.size(); }
   // Child k counting from 0, or null when there is no such child.
   Node* Child(std::size_t k) const;

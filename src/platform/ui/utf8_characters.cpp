@@ -48,4 +48,20 @@ std::size_t CountUtf8Characters(std::string_view text) {
   return count;
 }
 
+bool IsVisibleCharacter(std::string_view character) {
+  if (character.size() == 1) {
+    const auto c = static_cast<unsigned char>(character[0]);
+    return c > 0x20 && c != 0x7F;
+  }
+  // The white spaces outside ASCII a text may hold: no-break, the typographic spaces,
+  // the line and paragraph separators, the narrow no-break and ideographic spaces.
+  for (std::string_view space : {"\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                                 "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
+                                 "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"}) {
+    if (character == space)
+      return false;
+  }
+  return !character.empty();
+}
+
 }  // namespace platform::ui

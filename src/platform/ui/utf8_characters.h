@@ -16,5 +16,8 @@ namespace platform::ui {
 // is ever lost or merged into a neighbour.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
 std::size_t CountUtf8Characters(std::string_view text);
+// Whether one character (as Utf8Characters yields it) leaves ink: not a space, a line
+// break, another white space or a control character.
+bool IsVisibleCharacter(std::string_view character);
 
 }  // namespace platform::ui

@@ -18,15 +18,18 @@ class PopupControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f_.screens.Register("Panels", [this](Screen& screen) {
-      std::vector<Panel*> panels;
-      for (int i = 0; i < 25; ++i) {
-        panels.push_back(&screen.Add<Panel>("P" + std::to_string(i)));
-        panels.back()->SetActive(false);
+      PanelSlots slots;
+      for (std::size_t i = 0; i < panel_slot::kCount; ++i) {
+        panels_.push_back(&screen.Add<Panel>("P" + std::to_string(i)));
+        panels_.back()->SetActive(false);
+        slots.push_back({i, panels_.back()});
       }
+      shared_ = &screen.Add<Panel>("Shared7");
+      shared_->SetActive(false);
+      slots.push_back({7, shared_});
       exit_ = &screen.Add<Panel>("ExitPopup");
       exit_->SetActive(false);
-      panels_ = panels;
-      screen.Attach<PopupController>(panels, exit_);
+      screen.Attach<PopupController>(PanelsByPlace(slots), exit_);
     });
     f_.screens.Load("Panels");
   }
@@ -38,6 +41,7 @@ class PopupControllerTest : public ::testing::Test {
 
   LobbyFixture f_;
   std::vector<Panel*> panels_;
+  Panel* shared_ = nullptr;  // a second panel at place 7
   Panel* exit_ = nullptr;
 };
 
@@ -69,6 +73,18 @@ TEST_F(PopupControllerTest, BackKeyPrecedence) {
   }
   EXPECT_EQ(f_.CountLogged("Back button pressed"), 4);
   EXPECT_EQ(f_.CountLogged("24i"), 1);
+}
+
+// A panel that shares its place with another is closed at that place, whichever of the two
+// is shown.
+TEST_F(PopupControllerTest, SharedPlaceClosesItsShownPanel) {
+  panels_[24]->SetActive(true);
+  panels_[9]->SetActive(true);
+  shared_->SetActive(true);
+  PressBack();
+  EXPECT_FALSE(shared_->active());
+  EXPECT_TRUE(panels_[9]->active());
+  EXPECT_EQ(f_.CountLogged("7i"), 1);
 }
 
 // In the Lobby, back closes the open game menu first, then asks to leave; confirming quits.

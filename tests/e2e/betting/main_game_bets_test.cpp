@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/betting/get_s_pacial_game.h"
 #include "client/betting/manage_betting_panel.h"
 #include "client/foundation/exchange.h"
 #include "client/foundation/json_helper.h"
@@ -68,9 +69,9 @@ class MainGameBetsTest : public ::testing::Test {
     ASSERT_EQ(edit.exit_code, 0) << edit.output;
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(server_->db_path().c_str(), &db), SQLITE_OK);
-    const int undeclared = sqlite3_exec(
-        db, "DELETE FROM market_results WHERE market_id = 3 AND day = '2026-05-01'", nullptr,
-        nullptr, nullptr);
+    const int undeclared =
+        sqlite3_exec(db, "DELETE FROM market_results WHERE market_id = 3 AND day = '2026-05-01'",
+                     nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(undeclared, SQLITE_OK);
     context_ = std::make_unique<AppContext>(
@@ -298,6 +299,44 @@ TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
   EXPECT_EQ(Total(lines), 120);
   EXPECT_TRUE(std::all_of(lines.begin(), lines.end(),
                           [](const HistoryLine& l) { return l.panna == 7 && l.amount == 10; }));
+}
+
+// The special game on the special market 3 over two picked market-halves: the server
+// records the typed numbers on all three halves and debits the total the panel showed.
+TEST_F(MainGameBetsTest, SpecialGameOverTwoMarketHalves) {
+  const auto range = server_->Admin({"set-special-range", "--start", "3", "--end", "5"});
+  ASSERT_EQ(range.exit_code, 0) << range.output;
+  SignIn();
+  const float deposit = state_.wallet.GetDepositWallet();
+  EnterMarket3AndChoose(3);
+  Tap("EasyModeButton");
+  for (const auto& [number, amount] : {std::pair{"127", "10"}, std::pair{"136", "20"}}) {
+    Screen().FindAs<platform::ui::TextField>("DigitInput")->UserSet(number);
+    Screen().FindAs<platform::ui::TextField>("PointAmount")->UserSet(amount);
+    Tap("AddArrayValue");
+  }
+  Tap("ShowMarket5");
+  Tap("MarketContainer5/4/GetMarketIdCopy22");
+  Tap("MarketContainer5/9/GetMarketIdCopy2");
+  Tap("SubmitAddMarket1");
+  ASSERT_EQ(Text("GetSPacialGame.Amount"), "90");
+  auto& special = *Screen().FindComponent<GetSPacialGame>();
+  Tap("MakeBat");
+  ASSERT_TRUE(special.bet_in_flight());
+  ASSERT_TRUE(RunUntil([&] { return !special.bet_in_flight(); }));
+
+  const auto bet = std::find_if(sent_.rbegin(), sent_.rend(), [](const auto& r) {
+    return r.endpoint.ends_with("/betplacedf.php");
+  });
+  ASSERT_NE(bet, sent_.rend());
+  const auto fields = Fields(*bet);
+  EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"amount", "90"}));
+  EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"MarketCount", "52,101,31"}));
+  EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
+  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 90);
+  const std::vector<HistoryLine> lines = NewestBets(6);
+  EXPECT_EQ(Total(lines), 90);
+  EXPECT_EQ(Text("GetSPacialGame.Amount"), "0");
 }
 
 }  // namespace

@@ -23,15 +23,18 @@ DrivenClient::DrivenClient(const std::string& api_url,
   viewport_->resize(kPhoneWidth, kPhoneHeight);
   viewport_->show();
   renderer_ = std::make_unique<QtRenderer>(*viewport_);
+  measure_ = std::make_unique<QtTextMeasure>(renderer_.get(), kPhoneWidth);
   DriverServices services;
   services.make_app = [this] {
-    return std::make_unique<screens::ClientApp>(urls_, prefs_file_, clock_, http_);
+    return std::make_unique<screens::ClientApp>(urls_, prefs_file_, clock_, http_,
+                                                screens::DeviceServices{.gallery_picker = &gallery_, .text_measure = measure_.get()});
   };
   services.manual_clock = &clock_;
   services.time = TimeSource::kVirtual;
   services.wait_for_network = [this](std::chrono::milliseconds timeout) {
     curl_.WaitForCompletion(timeout);
   };
+  services.gallery = &gallery_;
   services.log = std::make_shared<platform::MemorySink>();
   services.requests = &sent_;
   services.renderer = renderer_.get();

@@ -18,6 +18,8 @@
 #include "client/foundation/service_urls.h"
 #include "desktop/driver.h"
 #include "desktop/qt_renderer.h"
+#include "desktop/qt_text_measure.h"
+#include "platform/device/gallery_picker.h"
 #include "platform/log/memory_sink.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/net/recording_http_client.h"
@@ -58,6 +60,7 @@ class DrivenClient {
 
  private:
   platform::ManualClock clock_;
+  platform::ScriptedGalleryPicker gallery_;
   platform::CurlHttpClient curl_;
   std::vector<platform::SentRequest> sent_;
   platform::RecordingHttpClient http_;
@@ -65,6 +68,7 @@ class DrivenClient {
   std::filesystem::path prefs_file_;
   std::unique_ptr<QWidget> viewport_;
   std::unique_ptr<QtRenderer> renderer_;
+  std::unique_ptr<QtTextMeasure> measure_;
   std::unique_ptr<Driver> driver_;
 };
 

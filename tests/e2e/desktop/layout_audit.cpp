@@ -249,6 +249,13 @@ class Auditor {
       Add(kTouchTarget, node,
           std::to_string(widget.width()) + "x" + std::to_string(widget.height()) + " px");
     }
+    // A control cut by the window or a panel that does not scroll can be reached only in
+    // part, or not at all once the cut passes its middle.
+    const QRect whole(widget.mapTo(&viewport_, QPoint(0, 0)), widget.size());
+    if (visible != whole && !InsideScrollArea(widget)) {
+      Add(kTouchTarget, node,
+          "only " + Describe(visible) + " of " + Describe(whole) + " is inside its parents");
+    }
   }
 
   const QtRenderer& renderer_;

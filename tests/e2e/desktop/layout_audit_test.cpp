@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <set>
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 
 #include "desktop/demo_server.h"
 #include "desktop/theme.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
+#include "tests/e2e/desktop/child_process.h"
 #include "tests/e2e/desktop/driven_client.h"
 #include "tests/e2e/desktop/layout_audit.h"
 
@@ -28,6 +32,8 @@ namespace fs = std::filesystem;
 constexpr char kPassword[] = "layout-demo";
 // Mid-day, so the demo's markets are spread over open, half-open and closed.
 constexpr char kNow[] = "2026-03-02T12:00:00+05:30";
+// The demo's special range starts at market 10, whose open half lies ahead at mid-day.
+constexpr int kSpecialMarket = 10;
 
 // Rules the screens break on purpose. `state` empty means every state.
 struct KnownBreak {
@@ -100,8 +106,10 @@ class LayoutAuditTest : public testing::Test {
 };
 
 // The whole tour of the screenshots: Login's panels and its message, the Lobby with its
-// side panel, charts, banner, game menu, the grid with its add-market picker, preview and
-// a placed bet, Jodi, the digit panels, the live-bet strip and the exit popup.
+// side panel, charts and one chart, the rules, the inbox and a message, banner, game menu,
+// the grid with its add-market picker, preview and a placed bet, Jodi, the digit panels,
+// the live-bet strip, the bet history and its filter, the payment panels and the exit
+// popup.
 TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   DrivenClient& c = *client_;
   c.Ok(R"({"cmd":"advance","seconds":0.5})");
@@ -137,7 +145,57 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"advance","seconds":1})");
   c.Ok(R"({"cmd":"settle"})");
   Check("lobby-charts");
+  c.Ok(R"({"cmd":"tap","path":"ChartContainer/0/CalendarIdd"})");
+  c.Ok(R"({"cmd":"settle"})");
+  Check("lobby-chart");
   c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  // The side menu's other lists; each entry slides the side panel aside.
+  auto open_from_side_menu = [&](const std::string& entry) {
+    c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+    c.Ok(R"({"cmd":"tap","path":")" + entry + "\"}");
+    c.Ok(R"({"cmd":"settle"})");
+  };
+  open_from_side_menu("OpenRules");
+  c.Ok(R"({"cmd":"advance","seconds":0.5})");
+  Check("lobby-rules");
+  c.Ok(R"({"cmd":"back"})");
+  open_from_side_menu("OpenInbox");
+  c.Ok(R"({"cmd":"advance","seconds":0.5})");
+  Check("lobby-inbox");
+  c.Ok(R"({"cmd":"tap","path":"MailContainer/0"})");
+  Check("lobby-inbox-message");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  if (c.Shown("SidePanel"))
+    c.Ok(R"({"cmd":"back"})");
+  // The account panels: the settings with a picked picture, the payout details, and the
+  // Lobby and its side menu in Hindi.
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSettings"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-settings");
+  QImage photo(320, 240, QImage::Format_RGB32);
+  photo.fill(QColor(40, 120, 200));
+  const std::string photo_file = (dir_ / "photo.png").string();
+  ASSERT_TRUE(photo.save(QString::fromStdString(photo_file), "PNG"));
+  c.Ok(R"({"cmd":"pick","file":")" + photo_file + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"OpenGallery"})");
+  Check("lobby-profile-picture");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenPayoutDetails"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-payout-details");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"Hindi"})");
+  Check("lobby-side-panel-hindi");
+  c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
+  Check("lobby-hindi");
+  c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
+  c.Ok(R"({"cmd":"tap","path":"English"})");
+  c.Ok(R"({"cmd":"tap","path":"CloseSidePanel"})");
 
   // The first rows are closed at mid-day: a tap shows the banner; the first open one
   // opens the game menu.
@@ -204,12 +262,125 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Ok(R"({"cmd":"back"})");
   c.Ok(R"({"cmd":"back"})");
 
+  // The ghara game from the first open market: its picker, its entry with one added
+  // market, and its confirmation.
+  choose_game(10, false);
+  c.Ok(R"({"cmd":"set","path":"Input1","text":"5"})");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarket"})");
+  Check("ghara-picker");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarketBettingPanel.MarketContainer/)" + std::to_string(row + 1) +
+       R"(/GetMarketIdGhara"})");
+  c.Ok(R"({"cmd":"set","path":"GharaBettingInpuContrainer/0/OpenNumber","text":"3"})");
+  c.Ok(R"({"cmd":"set","path":"GharaBetting.AmountInput","text":"10"})");
+  Check("ghara-entry");
+  c.Ok(R"({"cmd":"tap","path":"StartBetPlace"})");
+  Check("ghara-confirmation");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  // The range game and the special game on the first market of the special range.
+  const std::string special =
+      "MarketGet.MarketContainer/" + std::to_string(kSpecialMarket - 1) + "/OpenMaketOpen";
+  c.Ok(R"({"cmd":"tap","path":")" + special + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/24"})");
+  c.Ok(R"({"cmd":"settle"})");
+  for (int k = 0; k < 3; ++k) {
+    const std::string rows = "GharaBettingInpuContrainer1/" + std::to_string(k);
+    c.Ok(R"({"cmd":"set","path":")" + rows + R"(/OpenNumber","text":")" + std::to_string(k) +
+         "\"}");
+    c.Ok(R"({"cmd":"set","path":")" + rows + R"(/CloseNumber","text":")" + std::to_string(k + 5) +
+         "\"}");
+  }
+  c.Ok(R"({"cmd":"set","path":"AmountInput1","text":"20"})");
+  Check("range-panel");
+  c.Ok(R"({"cmd":"tap","path":"StartBetPlace1"})");
+  Check("range-confirmation");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"tap","path":")" + special + "\"}");
+  c.Ok(R"({"cmd":"tap","path":"PannaGetAPi.Container/2"})");
+  c.Ok(R"({"cmd":"settle"})");
+  c.Ok(R"({"cmd":"tap","path":"EasyModeButton"})");
+  for (const char* bet : {"127", "136"}) {
+    c.Ok(R"({"cmd":"set","path":"DigitInput","text":")" + std::string(bet) + "\"}");
+    c.Ok(R"({"cmd":"set","path":"PointAmount","text":"10"})");
+    c.Ok(R"({"cmd":"tap","path":"AddArrayValue"})");
+  }
+  Check("special-game");
+  c.Ok(R"({"cmd":"tap","path":"ShowMarket5"})");
+  c.Ok(R"({"cmd":"tap","path":"MarketContainer5/)" + std::to_string(kSpecialMarket) +
+       R"(/GetMarketIdCopy2"})");
+  Check("special-picker");
+  c.Ok(R"({"cmd":"tap","path":"SubmitAddMarket1"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+
   c.Ok(R"({"cmd":"advance","seconds":8})");
   c.Ok(R"({"cmd":"tap","path":"RotateImage"})");
   c.Ok(R"({"cmd":"advance","seconds":3})");
   c.Ok(R"({"cmd":"settle"})");
   ASSERT_TRUE(c.Shown("Model"));
   Check("lobby-live-bet");
+
+  // The payment panels. A market's unclear lines are its bets still pending, so they are
+  // looked at while the bet placed above is, before it is settled.
+  auto open_payment_panel = [&](const std::string& entry) {
+    open_from_side_menu(entry);
+    c.Ok(R"({"cmd":"advance","seconds":1})");
+    c.Ok(R"({"cmd":"settle"})");
+  };
+  open_payment_panel("OpenUnclearWallet");
+  bool unclear_lines = false;
+  for (int market = 0; market < 10 && !unclear_lines; ++market) {
+    if (c.Send(R"({"cmd":"tap","path":"UnclearHistroy.MarketContainer/)" +
+               std::to_string(market) + R"(/marketHistroy"})")
+            .starts_with(R"({"ok":false)"))
+      break;
+    c.Ok(R"({"cmd":"advance","seconds":0.5})");
+    c.Ok(R"({"cmd":"settle"})");
+    unclear_lines =
+        c.Send(R"({"cmd":"get","path":"UnclearHistroyConatiner/0"})").starts_with(R"({"ok":true)");
+  }
+  ASSERT_TRUE(unclear_lines) << "no market with unclear lines";
+  Check("payments-unclear-lines");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  c.Send(R"({"cmd":"tap","path":"CloseSidePanel"})");
+
+  // The bet placed above settled as won, above the demo's lost lines.
+  ASSERT_TRUE(RunTool({MATKA_SERVER_BINARY, "admin", "--db", (dir_ / "demo.db").string(), "--now",
+                       kNow, "settle-line", "--id", "8", "--won"},
+                      {}, std::chrono::seconds(30)));
+  open_from_side_menu("OpenMyBirds");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
+  Check("lobby-bet-history");
+  c.Ok(R"({"cmd":"tap","path":"OpenFillter"})");
+  c.Ok(R"({"cmd":"toggle","path":"togelopen1","on":true})");
+  c.Ok(R"({"cmd":"toggle","path":"ContainerPanel/2/FilterMarketToggle","on":true})");
+  Check("lobby-bet-history-filter");
+  c.Ok(R"({"cmd":"back"})");
+  c.Ok(R"({"cmd":"back"})");
+  if (c.Shown("SidePanel"))
+    c.Ok(R"({"cmd":"back"})");
+
+  // The deposit with its QR picture, both histories (the demo holds requests in every
+  // state), the withdrawal form.
+  open_payment_panel("OpenDepositPanel");
+  Check("payments-deposit");
+  c.Ok(R"({"cmd":"back"})");
+  open_payment_panel("OpenDepositHistory");
+  Check("payments-deposit-history");
+  c.Ok(R"({"cmd":"back"})");
+  open_payment_panel("OpenWithdrawalPanel");
+  c.Ok(R"({"cmd":"set","path":"WithdrawalAmount","text":"500"})");
+  Check("payments-withdrawal");
+  // The older requests below: one rejected, one paid with a tax.
+  c.Ok(R"({"cmd":"scroll","path":"WithdrawlsConatinerScroll","x":0,"y":0})");
+  c.Ok(R"({"cmd":"advance","seconds":0.2})");
+  Check("payments-withdrawal-history");
+  c.Ok(R"({"cmd":"back"})");
+  c.Send(R"({"cmd":"tap","path":"CloseSidePanel"})");
+  c.Ok(R"({"cmd":"advance","seconds":1})");
   // The first back key closes the live-bet strip; the next one asks to exit.
   for (int press = 0; press < 3 && !c.Shown("ExitPopup"); ++press)
     c.Ok(R"({"cmd":"back"})");
@@ -246,6 +417,11 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
   over.SetLayout(LayoutHints{.preferred_width = 120, .preferred_height = 52});
   over.SetOffset({-150, 0});
   Label& wrapped = root.Add<Label>("Wrapped", "Pana )");
+  // A button taller than the panel that holds it, which does not scroll.
+  Panel& strip = root.Add<Panel>("Strip");
+  strip.SetLayout(LayoutHints{.preferred_height = 30});
+  strip.Add<Button>("CutOff").SetLayout(
+      LayoutHints{.preferred_width = 120, .preferred_height = 52});
   // A list whose edge leaves only the top border of a boxed result in view: no text
   // shows, so there is no contrast to judge.
   auto& list = root.Add<platform::ui::ScrollView>("List");
@@ -273,9 +449,10 @@ TEST(LayoutAuditRulesTest, ReportsEachKindOfFault) {
                                                                   {kClippedText, "Wrapped"},
                                                                   {kContrast, "Faint"},
                                                                   {kTouchTarget, "Small"},
+                                                                  {kTouchTarget, "CutOff"},
                                                                   {kOverlap, "Under"}}));
   EXPECT_EQ(figures.labels, 5);
-  EXPECT_EQ(figures.targets, 3);
+  EXPECT_EQ(figures.targets, 4);
 }
 
 // The contrast figure follows WCAG 2.1: black on white is 21:1, a colour on itself 1:1,

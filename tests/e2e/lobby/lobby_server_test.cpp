@@ -22,6 +22,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/screen_host.h"
 #include "screens/lobby_screen.h"
+#include "tests/e2e/lobby/lobby_server_fixture.h"
 #include "tests/e2e/support/live_exchange.h"
 #include "tests/support/server/reference_server.h"
 #include "tests/support/temp_dir.h"
@@ -29,54 +30,7 @@
 namespace client {
 namespace {
 
-constexpr char kDemoMobile[] = "9876543210";
-constexpr char kDemoPassword[] = "demo-pass-1";
-constexpr char kMorning[] = "2026-05-01T10:00:00+05:30";
-
-class LobbyServerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    // The server's clock and the client's read the same morning, so the demo world's
-    // markets sit around it.
-    server_ = test_support::ReferenceServer::Start(
-        {.demo = true, .demo_password = kDemoPassword, .now = kMorning}, &error);
-    ASSERT_NE(server_, nullptr) << error;
-    context_ = std::make_unique<AppContext>(
-        AppContext{loop_, clock_, prefs_, screens_,
-                   ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
-    // The Lobby as the app builds it; Login only as the place logout returns to.
-    screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
-      screens::BuildLobbyScreen(screen, *context_);
-    });
-    screens_.Register("Login", [](platform::ui::Screen&) {});
-  }
-
-  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, http_, done); }
-
-  // One exchange outside any screen, as a sign-in flow runs it.
-  std::string Exchange(std::string_view name, std::vector<std::string> values) {
-    return ExchangeOnce(loop_, http_, ServerApi(server_->ApiUrl(), prefs_), name,
-                        std::move(values))
-        .body;
-  }
-
-  template <typename T>
-  T* At(std::string_view path) {
-    return screens_.current()->FindAs<T>(path);
-  }
-
-  std::unique_ptr<test_support::ReferenceServer> server_;
-  platform::TempDir dir_;
-  platform::Prefs prefs_{dir_.FilePath("prefs.json")};
-  platform::CurlHttpClient http_;
-  platform::FrameLoop loop_{http_};
-  platform::ManualClock clock_{*platform::ParseIso8601(kMorning)};
-  RunState state_;
-  // The screens' controllers use the context while they are destroyed: it goes after them.
-  std::unique_ptr<AppContext> context_;
-  platform::ui::ScreenHost screens_{loop_};
-};
+using LobbyServerTest = LobbyServerFixture;
 
 // Signed in, the Lobby shows the server's balances and markets; the open half of a market
 // still open leads to the game menu from "getpanna.php"; logout returns to Login with the

@@ -1,0 +1,92 @@
+#include "desktop/label_view.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <string_view>
+
+#include "platform/ui/utf8_characters.h"
+
+namespace desktop {
+
+namespace {
+
+QColor ToQt(platform::ui::Rgba8 c) {
+  return QColor(c.r, c.g, c.b, c.a);
+}
+
+// A brush that blends the four corners over `box` bilinearly: a 2 x 2 picture of the
+// corners, scaled smoothly to the box.
+QBrush CornerGradient(const platform::ui::GlyphCorners& glyph, const QRectF& box) {
+  QImage corners(2, 2, QImage::Format_ARGB32);
+  corners.setPixelColor(0, 1, ToQt(glyph.corners[0]));  // bottom left
+  corners.setPixelColor(0, 0, ToQt(glyph.corners[1]));  // top left
+  corners.setPixelColor(1, 0, ToQt(glyph.corners[2]));  // top right
+  corners.setPixelColor(1, 1, ToQt(glyph.corners[3]));  // bottom right
+  // Each source pixel's centre lands on its corner: scale 2 x 2 up by the box over 1 x 1.
+  const int width = std::max(2, static_cast<int>(box.width() * 2));
+  const int height = std::max(2, static_cast<int>(box.height() * 2));
+  const QImage smooth =
+      corners.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QBrush brush(smooth);
+  QTransform place;
+  place.translate(box.left(), box.top());
+  place.scale(box.width() / width, box.height() / height);
+  brush.setTransform(place);
+  return brush;
+}
+
+}  // namespace
+
+void LabelView::ApplyEffects(const platform::ui::Label& label) {
+  if (label.overflow() == platform::ui::TextOverflow::kOverflow && wordWrap())
+    setWordWrap(false);
+  const QString family = QString::fromStdString(label.font_family());
+  if (family != family_) {
+    family_ = family;
+    QFont own = font();
+    if (!family.isEmpty())
+      own.setFamilies({family});
+    setFont(family.isEmpty() ? QFont() : own);
+  }
+  if (glyph_colors_ != label.glyph_colors()) {
+    glyph_colors_ = label.glyph_colors();
+    update();
+  }
+}
+
+void LabelView::paintEvent(QPaintEvent* event) {
+  if (glyph_colors_.empty() || textFormat() == Qt::RichText)
+    return QLabel::paintEvent(event);
+  const std::string text = this->text().toStdString();
+  const QFontMetricsF metrics(font());
+  const QRectF area = contentsRect();
+  const double width = metrics.horizontalAdvance(this->text());
+  double x = area.left();
+  if (alignment() & Qt::AlignHCenter)
+    x += (area.width() - width) / 2;
+  if (alignment() & Qt::AlignRight)
+    x += area.width() - width;
+  const double baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  std::size_t index = 0;
+  for (std::string_view character : platform::ui::Utf8Characters(text)) {
+    const QString glyph =
+        QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
+    const double advance = metrics.horizontalAdvance(glyph);
+    if (index < glyph_colors_.size() && platform::ui::IsVisibleCharacter(character)) {
+      QPainterPath path;
+      path.addText(QPointF(x, baseline), font(), glyph);
+      const QRectF box(x, baseline - metrics.ascent(), advance, metrics.height());
+      painter.setBrush(CornerGradient(glyph_colors_[index], box));
+      painter.drawPath(path);
+    }
+    x += advance;
+    ++index;
+  }
+}
+
+}  // namespace desktop
