@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 #include <algorithm>
 
 namespace desktop {
@@ -68,6 +70,8 @@ void NodeFrame::SetStyle(const QString& style_class) {
   style_ = style_class;
   setSizePolicy(QSizePolicy::Preferred,
                 FillsRemainingSpace(style_) ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+  // Qt then paints nothing beneath the frame when something inside it moves.
+  setAttribute(Qt::WA_OpaquePaintEvent, HasOpaqueBackground(style_));
   if (alignment_changed && !children_.empty()) Rebuild();
 }
 
@@ -168,6 +172,17 @@ void NodeFrame::Rebuild() {
   // also tells the parent that this frame's size may have changed; a hidden one runs it
   // when it is shown.
   if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void NodeFrame::paintEvent(QPaintEvent* event) {
+  if (!testAttribute(Qt::WA_OpaquePaintEvent)) return QFrame::paintEvent(event);
+  // Qt leaves the styled background of an opaque widget to the widget; one painter draws
+  // it and then the frame, as QFrame does.
+  QStyleOption option;
+  option.initFrom(this);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  drawFrame(&painter);
 }
 
 void NodeFrame::mousePressEvent(QMouseEvent* event) {
