@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <algorithm>
 
 namespace desktop {
@@ -176,13 +176,11 @@ void NodeFrame::Rebuild() {
 
 void NodeFrame::paintEvent(QPaintEvent* event) {
   if (!testAttribute(Qt::WA_OpaquePaintEvent)) return QFrame::paintEvent(event);
-  // Qt leaves the styled background of an opaque widget to the widget; one painter draws
-  // it and then the frame, as QFrame does.
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-  drawFrame(&painter);
+  // Qt leaves an opaque widget's background to the widget. An opaque class is one flat
+  // colour without a border, which the style sheet put in the palette: filling the
+  // repainted part with it looks the same as the style drawing the rule, at a fraction
+  // of the cost (the news line repaints every frame).
+  QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
 }
 
 void NodeFrame::mousePressEvent(QMouseEvent* event) {
