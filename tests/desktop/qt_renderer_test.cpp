@@ -325,5 +325,23 @@ TEST(PictureViewTest, DecodesOnlyUnderThePixelCap) {
   EXPECT_TRUE(view.decode_failed());
 }
 
+// A picture drawn small keeps only its small copy; drawn larger again it is decoded anew
+// from the model's bytes, so it still shows, filling its box.
+TEST(PictureViewTest, ShowsThePictureAgainWhenItsBoxGrows) {
+  platform::Bitmap bitmap{300, 200, {}};
+  for (int i = 0; i < 300 * 200; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {200, 30, 30, 255});
+  const std::string png = platform::PngImageCodec().EncodePng(bitmap);
+  PictureView view(nullptr);
+  view.SetContent(Picture::FromBytes({png.begin(), png.end()}), kWhite, 0);
+  for (const QSize box : {QSize(30, 20), QSize(150, 100)}) {
+    view.resize(box);
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(box.width() / 2, box.height() / 2), QColor(200, 30, 30))
+        << box.width();
+    EXPECT_EQ(drawn.pixelColor(box.width() - 2, box.height() - 2), QColor(200, 30, 30))
+        << box.width();
+  }
+}
+
 }  // namespace
 }  // namespace desktop
