@@ -13,6 +13,7 @@
 #include "desktop/app_font_set.h"
 #include "screens/client_app.h"
 #include "desktop/desktop_window.h"
+#include "desktop/large_block_release.h"
 #include "desktop/theme.h"
 #include "platform/device/local_push_messaging.h"
 #include "platform/device/notification_permission.h"
@@ -42,6 +43,7 @@ int Fail(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::KeepLargeBlocksOutOfTheHeap();
   platform::SkipUnusedTlsSetUp();
   std::string error;
   auto server = test_support::ReferenceServer::Start(

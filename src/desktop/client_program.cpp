@@ -17,6 +17,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
+#include "desktop/large_block_release.h"
 #include "desktop/qt_clipboard.h"
 #include "desktop/qt_gallery_picker.h"
 #include "desktop/qt_image_codec.h"
@@ -112,6 +113,7 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
 }  // namespace
 
 int RunClientProgram(int argc, char** argv) {
+  KeepLargeBlocksOutOfTheHeap();
   platform::SkipUnusedTlsSetUp();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& arg : args) {
