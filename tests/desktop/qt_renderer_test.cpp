@@ -201,13 +201,25 @@ TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   EXPECT_EQ(field_->text(), "1.5");
 }
 
-// An offset moves a node from where the layout puts it (slides, the marquee).
+// An offset moves a node from where the layout puts it (slides, the marquee); a change of
+// its text made together with a move, or after one, still shows.
 TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
-  QWidget* widget = renderer_.WidgetFor(*label_);
+  auto* widget = static_cast<QLabel*>(renderer_.WidgetFor(*label_));
   const QPoint placed = widget->pos();
   label_->SetOffset(Vec2{-60, 0});
   Render();
   EXPECT_EQ(widget->pos(), placed + QPoint(-60, 0));
+  label_->SetText("Moved");
+  label_->SetOffset(Vec2{-70, 0});
+  Render();
+  EXPECT_EQ(widget->pos(), placed + QPoint(-70, 0));
+  EXPECT_EQ(widget->text(), "Moved");
+  label_->SetOffset(Vec2{-80, 0});
+  Render();
+  label_->SetText("Again");
+  Render();
+  EXPECT_EQ(widget->pos(), placed + QPoint(-80, 0));
+  EXPECT_EQ(widget->text(), "Again");
 }
 
 // A long list draws only the rows in view, and after a scroll the rows then in view.
