@@ -35,7 +35,7 @@ class LabelView : public TextLabel {
   QString family_;
   bool caches_drawing_ = false;
   bool drawing_cache_ = false;
-  QPixmap drawn_;        // the text as last drawn; null once anything it shows changes
+  QPixmap drawn_;  // the text as last drawn; null once anything it shows changes
   QString drawn_text_;
 };
 
