@@ -3,6 +3,9 @@
 // The Lobby is signed in to the reference server's demo over loopback with its replies
 // in, its clock moving and Qt's event loop running it; the yardstick is a window of the
 // same size whose 16 ms timer does nothing. The "above" counters are the Lobby's cost.
+// The Lobby's news line moves all the time; the same line alone in a window of that
+// size (news_line) is the part of the Lobby's CPU that a still screen would not spend,
+// and above_news_line what the rest of the Lobby adds to it.
 //
 //   build/release/bench/desktop/desktop_idle_lobby_bench
 #include <benchmark/benchmark.h>
@@ -40,15 +43,18 @@ void BM_IdleLobbyWindowAgainstTimerWindow(benchmark::State& state) {
   fs::create_directories(dir);
   Idle lobby_total;
   Idle timer_total;
+  double news_line_cpu_total = 0;
   for (auto _ : state) {
     const std::optional<Idle> timer = MeasureIdle(MATKA_IDLE_TIMER_WINDOW_BINARY, dir);
+    const std::optional<Idle> news_line = MeasureIdle(MATKA_IDLE_NEWS_LINE_WINDOW_BINARY, dir);
     const std::optional<Idle> lobby = MeasureIdle(MATKA_IDLE_LOBBY_WINDOW_BINARY, dir);
-    if (!timer || !lobby) {
+    if (!timer || !news_line || !lobby) {
       state.SkipWithError("a window did not report its idle cost");
       break;
     }
     timer_total.cpu_us_per_frame += timer->cpu_us_per_frame;
     timer_total.rss_kb += timer->rss_kb;
+    news_line_cpu_total += news_line->cpu_us_per_frame;
     lobby_total.cpu_us_per_frame += lobby->cpu_us_per_frame;
     lobby_total.rss_kb += lobby->rss_kb;
   }
@@ -59,6 +65,10 @@ void BM_IdleLobbyWindowAgainstTimerWindow(benchmark::State& state) {
   state.counters["timer_cpu_us_per_frame"] = average(timer_total.cpu_us_per_frame);
   state.counters["above_cpu_us_per_frame"] =
       average(lobby_total.cpu_us_per_frame - timer_total.cpu_us_per_frame);
+  state.counters["news_line_above_cpu_us_per_frame"] =
+      average(news_line_cpu_total - timer_total.cpu_us_per_frame);
+  state.counters["above_news_line_cpu_us_per_frame"] =
+      average(lobby_total.cpu_us_per_frame - news_line_cpu_total);
   state.counters["lobby_rss_MB"] = average(lobby_total.rss_kb / 1024);
   state.counters["timer_rss_MB"] = average(timer_total.rss_kb / 1024);
   state.counters["above_rss_MB"] = average((lobby_total.rss_kb - timer_total.rss_kb) / 1024);

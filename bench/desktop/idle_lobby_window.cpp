@@ -13,11 +13,13 @@
 #include "desktop/app_font_set.h"
 #include "screens/client_app.h"
 #include "desktop/desktop_window.h"
+#include "desktop/large_block_release.h"
 #include "desktop/theme.h"
 #include "platform/device/local_push_messaging.h"
 #include "platform/device/notification_permission.h"
 #include "platform/device/url_opener.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/curl_library.h"
 #include "platform/runtime/main_thread_dispatcher.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/manual_clock.h"
@@ -41,6 +43,8 @@ int Fail(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::KeepLargeBlocksOutOfTheHeap();
+  platform::SkipUnusedTlsSetUp();
   std::string error;
   auto server = test_support::ReferenceServer::Start(
       {.demo = true, .demo_password = kDemoPassword}, &error);

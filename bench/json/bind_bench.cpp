@@ -1,7 +1,9 @@
 // Binding a 10,000-record reply into records, against the bare simdjson parse of the same
 // text: the binding's own cost is the difference. Both read the reply as the HTTP client
 // hands it over, a string with the parser's padding spare past its end, so neither copies
-// it first.
+// it first. BM_FillRecords makes the same records from values already at hand, without
+// JSON: the part of binding that is the records' own memory (the vector, each row's
+// strings, freeing the last batch), which no parser can save.
 //
 //   build/release/bench/json/json_bind_bench
 #include <benchmark/benchmark.h>
@@ -102,6 +104,29 @@ void BM_BindRecords(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_BindRecords)->Unit(benchmark::kMillisecond);
+
+void BM_FillRecords(benchmark::State& state) {
+  const std::vector<HistoryRow> source =
+      platform::json::Decode<std::vector<HistoryRow>>(MakeReply()).value();
+  for (auto _ : state) {
+    std::vector<HistoryRow> rows;
+    rows.reserve(source.size());
+    for (const HistoryRow& from : source) {
+      HistoryRow& row = rows.emplace_back();
+      row.status = from.status;
+      row.marketname.assign(from.marketname.data(), from.marketname.size());
+      row.amount = from.amount;
+      row.panna = from.panna;
+      row.number = from.number;
+      row.numberstring.assign(from.numberstring.data(), from.numberstring.size());
+      row.opneclose = from.opneclose;
+      row.time.assign(from.time.data(), from.time.size());
+      row.winning = from.winning;
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_FillRecords)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeRecords(benchmark::State& state) {
   auto rows = platform::json::Decode<std::vector<HistoryRow>>(MakeReply()).value();

@@ -17,6 +17,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/driver.h"
 #include "desktop/first_frame_probe.h"
+#include "desktop/large_block_release.h"
 #include "desktop/qt_clipboard.h"
 #include "desktop/qt_gallery_picker.h"
 #include "desktop/qt_image_codec.h"
@@ -35,6 +36,7 @@
 #include "platform/log/memory_sink.h"
 #include "platform/log/stderr_sink.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/curl_library.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/manual_clock.h"
 #include "platform/runtime/system_clock.h"
@@ -111,6 +113,8 @@ int RunDriver(ClientSettings& settings, const platform::DataFolder& folder,
 }  // namespace
 
 int RunClientProgram(int argc, char** argv) {
+  KeepLargeBlocksOutOfTheHeap();
+  platform::SkipUnusedTlsSetUp();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {

@@ -1,5 +1,6 @@
 #include "desktop/label_view.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -40,8 +41,13 @@ QBrush CornerGradient(const platform::ui::GlyphCorners& glyph, const QRectF& box
 }  // namespace
 
 void LabelView::ApplyEffects(const platform::ui::Label& label) {
-  if (label.overflow() == platform::ui::TextOverflow::kOverflow && wordWrap())
+  const bool overflows = label.overflow() == platform::ui::TextOverflow::kOverflow;
+  if (overflows && wordWrap())
     setWordWrap(false);
+  if (caches_drawing_ != overflows) {
+    caches_drawing_ = overflows;
+    drawn_ = {};
+  }
   const QString family = QString::fromStdString(label.font_family());
   if (family != family_) {
     family_ = family;
@@ -56,8 +62,47 @@ void LabelView::ApplyEffects(const platform::ui::Label& label) {
   }
 }
 
+bool LabelView::event(QEvent* event) {
+  switch (event->type()) {
+    // Everything the drawn text depends on besides the text itself.
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::Polish:
+    case QEvent::ContentsRectChange:
+    case QEvent::LayoutDirectionChange:
+      drawn_ = {};
+      break;
+    default:
+      break;
+  }
+  return TextLabel::event(event);
+}
+
+void LabelView::PaintCached() {
+  if (drawn_.isNull() || drawn_text_ != text()) {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap drawn(size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    // The label's own drawing, into the picture: no background, which its parent paints.
+    drawing_cache_ = true;
+    render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    drawing_cache_ = false;
+    drawn_ = std::move(drawn);
+    drawn_text_ = text();
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, drawn_);
+}
+
 void LabelView::paintEvent(QPaintEvent* event) {
-  if (glyph_colors_.empty() || textFormat() == Qt::RichText)
+  const bool plain = glyph_colors_.empty() || textFormat() == Qt::RichText;
+  if (plain && caches_drawing_ && !drawing_cache_ && !size().isEmpty())
+    return PaintCached();
+  if (plain)
     return QLabel::paintEvent(event);
   const std::string text = this->text().toStdString();
   const QFontMetricsF metrics(font());

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 namespace desktop {
@@ -68,6 +70,8 @@ void NodeFrame::SetStyle(const QString& style_class) {
   style_ = style_class;
   setSizePolicy(QSizePolicy::Preferred,
                 FillsRemainingSpace(style_) ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+  // Qt then paints nothing beneath the frame when something inside it moves.
+  setAttribute(Qt::WA_OpaquePaintEvent, HasOpaqueBackground(style_));
   if (alignment_changed && !children_.empty()) Rebuild();
 }
 
@@ -168,6 +172,15 @@ void NodeFrame::Rebuild() {
   // also tells the parent that this frame's size may have changed; a hidden one runs it
   // when it is shown.
   if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void NodeFrame::paintEvent(QPaintEvent* event) {
+  if (!testAttribute(Qt::WA_OpaquePaintEvent)) return QFrame::paintEvent(event);
+  // Qt leaves an opaque widget's background to the widget. An opaque class is one flat
+  // colour without a border, which the style sheet put in the palette: filling the
+  // repainted part with it looks the same as the style drawing the rule, at a fraction
+  // of the cost (the news line repaints every frame).
+  QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
 }
 
 void NodeFrame::mousePressEvent(QMouseEvent* event) {

@@ -36,8 +36,8 @@ class NodeFrame : public QFrame {
  public:
   explicit NodeFrame(QWidget* parent);
 
-  // The frame's style class: whether it takes the height its column has left, and
-  // whether it centres its children.
+  // The frame's style class: whether it takes the height its column has left, whether
+  // it centres its children, and whether its background hides everything beneath it.
   void SetStyle(const QString& style_class);
   void SetArrangement(platform::ui::Arrangement arrangement, int grid_columns);
   // Places `children` in this order (they are already parented to the frame). The
@@ -55,6 +55,7 @@ class NodeFrame : public QFrame {
   void SetTapHandler(std::function<void()> on_tap) { on_tap_ = std::move(on_tap); }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

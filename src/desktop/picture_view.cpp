@@ -28,11 +28,13 @@ void PictureView::SetContent(const platform::ui::Picture& picture, platform::ui:
   if (!(picture == picture_)) {
     picture_ = picture;
     decoded_ = {};
+    fitted_ = {};
     decode_failed_ = false;
     if (picture_.bytes) {
       decoded_ = DecodeCapped(*picture_.bytes, platform::kMaxImagePixels);
       decode_failed_ = decoded_.isNull();
     }
+    natural_size_ = decoded_.size();
   }
   color_ = QColor::fromRgbF(color.r, color.g, color.b, color.a);
   rotation_ = rotation;
@@ -40,8 +42,17 @@ void PictureView::SetContent(const platform::ui::Picture& picture, platform::ui:
 }
 
 QSize PictureView::sizeHint() const {
-  if (!decoded_.isNull()) return decoded_.size().scaled(360, 360, Qt::KeepAspectRatio);
+  if (!natural_size_.isEmpty()) return natural_size_.scaled(360, 360, Qt::KeepAspectRatio);
   return {32, 32};
+}
+
+const QImage& PictureView::Fitted(QSize size) {
+  if (fitted_.size() == size) return fitted_;
+  const QImage full = decoded_.isNull() ? DecodeCapped(*picture_.bytes, platform::kMaxImagePixels)
+                                        : std::move(decoded_);
+  decoded_ = {};
+  fitted_ = full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return fitted_;
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
@@ -53,11 +64,12 @@ void PictureView::paintEvent(QPaintEvent*) {
   painter.rotate(-rotation_);
   painter.translate(-width() / 2.0, -height() / 2.0);
   const QRectF box = rect();
-  if (!decoded_.isNull()) {
-    const QSizeF fitted = QSizeF(decoded_.size()).scaled(box.size(), Qt::KeepAspectRatio);
+  if (!natural_size_.isEmpty()) {
+    const QSizeF fitted = QSizeF(natural_size_).scaled(box.size(), Qt::KeepAspectRatio);
     const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    const QSize pixels = (fitted * devicePixelRatioF()).toSize().expandedTo({1, 1});
     painter.setOpacity(color_.alphaF());
-    painter.drawImage(target, decoded_);
+    painter.drawImage(target, Fitted(pixels));
   } else if (!picture_.name.empty()) {
     DrawNamed(painter, box.adjusted(2, 2, -2, -2));
   } else if (picture_.bytes == nullptr) {

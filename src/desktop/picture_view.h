@@ -1,7 +1,9 @@
 // Draws an Image node: a named picture of the app's look drawn as vectors (the eye
 // icons, the spinner, the refresh arrow, the menu and close marks), or downloaded bytes
 // decoded under a pixel cap, or a flat colour; tinted by the node's colour and turned
-// about its centre by the node's rotation.
+// about its centre by the node's rotation. A downloaded picture is kept at the size it is
+// drawn at, not as decoded: the picture strip shows slides of several hundred thousand
+// pixels in a band 64 pixels high. The bytes stay with the model for a larger size.
 //
 //   auto* view = new PictureView(parent);
 //   view->SetContent(image.picture(), image.color(), image.rotation());
@@ -33,8 +35,13 @@ class PictureView : public QWidget {
  private:
   void DrawNamed(QPainter& painter, const QRectF& box) const;
 
+  // The picture scaled to `size` (in device pixels), made anew when the size changes.
+  const QImage& Fitted(QSize size);
+
   platform::ui::Picture picture_;
-  QImage decoded_;
+  QSize natural_size_;  // of the decoded picture; empty when there is none
+  QImage decoded_;      // the full picture, until it is first drawn
+  QImage fitted_;
   bool decode_failed_ = false;
   QColor color_ = Qt::white;
   double rotation_ = 0;

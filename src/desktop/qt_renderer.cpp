@@ -365,7 +365,16 @@ void QtRenderer::Sync(Node& node, bool every_child) {
   if (it == entries_.end()) return;
   Entry& entry = it->second;
   const bool changed = node.revision() > entry.revision;
-  if (changed) UpdateOwn(entry);
+  if (changed) {
+    // A node that only moved (the news line, every frame) keeps what its widget shows.
+    if (node.content_revision() <= entry.revision) {
+      ++widget_updates_;
+      entry.revision = node.revision();
+      Place(entry, false);
+    } else {
+      UpdateOwn(entry);
+    }
+  }
   if (!IsLeaf(node.kind())) {
     if (!node.active()) {
       // Nothing below a hidden node is visible; catch up when it is shown again.
@@ -399,8 +408,6 @@ void QtRenderer::UpdateOwn(Entry& entry) {
   entry.revision = node.revision();
   const platform::ui::LayoutHints& hints = node.layout();
   const bool restyled = entry.style_class != hints.style_class;
-  const QPoint offset = QPointF(node.offset().x, node.offset().y).toPoint();
-  const bool moved = entry.offset != offset;
   if (restyled) {
     entry.style_class = hints.style_class;
     SetStyleClass(widget, ToQt(hints.style_class));
@@ -408,12 +415,7 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       SetScrollBarPolicies(*area, area->vertical(), ToQt(hints.style_class));
     }
   }
-  entry.offset = offset;
-  if ((restyled || moved) && widget.parentWidget() != nullptr) {
-    if (auto* parent_frame = dynamic_cast<NodeFrame*>(widget.parentWidget())) {
-      parent_frame->SetPlacement({&widget, offset, AnchorFor(ToQt(hints.style_class))});
-    }
-  }
+  Place(entry, restyled);
   if (hints.preferred_width > 0 && widget.maximumWidth() != hints.preferred_width) {
     widget.setFixedWidth(hints.preferred_width);
   }
@@ -507,6 +509,19 @@ void QtRenderer::UpdateOwn(Entry& entry) {
       break;
   }
   applying_ = false;
+}
+
+void QtRenderer::Place(Entry& entry, bool restyled) {
+  const platform::ui::Vec2 at = entry.node->offset();
+  const QPoint offset = QPointF(at.x, at.y).toPoint();
+  const bool moved = entry.offset != offset;
+  entry.offset = offset;
+  QWidget& widget = *entry.widget;
+  if ((restyled || moved) && widget.parentWidget() != nullptr) {
+    if (auto* parent_frame = dynamic_cast<NodeFrame*>(widget.parentWidget())) {
+      parent_frame->SetPlacement({&widget, offset, AnchorFor(ToQt(entry.style_class))});
+    }
+  }
 }
 
 void QtRenderer::ApplyScroll(Entry& entry) {

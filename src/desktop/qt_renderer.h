@@ -81,6 +81,8 @@ class QtRenderer {
   // `every_child`: visit all children, not only those changed since the last pass.
   void Sync(platform::ui::Node& node, bool every_child);
   void UpdateOwn(Entry& entry);
+  // Puts the widget where the node's offset says; `restyled` anchors it anew.
+  void Place(Entry& entry, bool restyled);
   void ApplyScroll(Entry& entry);
   void SyncChildren(Entry& entry);
   std::vector<PlacedChild> Placements(const Entry& entry) const;

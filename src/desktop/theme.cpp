@@ -156,6 +156,10 @@ bool FillsRemainingSpace(const QString& style_class) {
   return style_class == "panel-stack";
 }
 
+bool HasOpaqueBackground(const QString& style_class) {
+  return style_class == "marquee-line";
+}
+
 bool HidesScrollBars(const QString& style_class) {
   return style_class == "slider";
 }

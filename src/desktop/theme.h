@@ -39,6 +39,10 @@ ChildAlignment AlignmentFor(const QString& style_class);
 // Lobby's panel stack) instead of its own.
 bool FillsRemainingSpace(const QString& style_class);
 
+// Whether a container of a style class covers all of its area with one opaque colour and
+// no border (the news line's strip), so what moves inside it repaints nothing beneath it.
+bool HasOpaqueBackground(const QString& style_class);
+
 // Whether a scroll view of a style class scrolls without showing bars (the image strip,
 // which moves by itself and would give a bar most of its height).
 bool HidesScrollBars(const QString& style_class);

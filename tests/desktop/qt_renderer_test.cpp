@@ -201,13 +201,25 @@ TEST_F(QtRendererTest, FieldsFollowMaskingLimitAndFocus) {
   EXPECT_EQ(field_->text(), "1.5");
 }
 
-// An offset moves a node from where the layout puts it (slides, the marquee).
+// An offset moves a node from where the layout puts it (slides, the marquee); a change of
+// its text made together with a move, or after one, still shows.
 TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
-  QWidget* widget = renderer_.WidgetFor(*label_);
+  auto* widget = static_cast<QLabel*>(renderer_.WidgetFor(*label_));
   const QPoint placed = widget->pos();
   label_->SetOffset(Vec2{-60, 0});
   Render();
   EXPECT_EQ(widget->pos(), placed + QPoint(-60, 0));
+  label_->SetText("Moved");
+  label_->SetOffset(Vec2{-70, 0});
+  Render();
+  EXPECT_EQ(widget->pos(), placed + QPoint(-70, 0));
+  EXPECT_EQ(widget->text(), "Moved");
+  label_->SetOffset(Vec2{-80, 0});
+  Render();
+  label_->SetText("Again");
+  Render();
+  EXPECT_EQ(widget->pos(), placed + QPoint(-80, 0));
+  EXPECT_EQ(widget->text(), "Again");
 }
 
 // A long list draws only the rows in view, and after a scroll the rows then in view.
@@ -323,6 +335,24 @@ TEST(PictureViewTest, DecodesOnlyUnderThePixelCap) {
   EXPECT_FALSE(view.decode_failed());
   view.SetContent(Picture::FromBytes({1, 2, 3}), kWhite, 0);
   EXPECT_TRUE(view.decode_failed());
+}
+
+// A picture drawn small keeps only its small copy; drawn larger again it is decoded anew
+// from the model's bytes, so it still shows, filling its box.
+TEST(PictureViewTest, ShowsThePictureAgainWhenItsBoxGrows) {
+  platform::Bitmap bitmap{300, 200, {}};
+  for (int i = 0; i < 300 * 200; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {200, 30, 30, 255});
+  const std::string png = platform::PngImageCodec().EncodePng(bitmap);
+  PictureView view(nullptr);
+  view.SetContent(Picture::FromBytes({png.begin(), png.end()}), kWhite, 0);
+  for (const QSize box : {QSize(30, 20), QSize(150, 100)}) {
+    view.resize(box);
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(box.width() / 2, box.height() / 2), QColor(200, 30, 30))
+        << box.width();
+    EXPECT_EQ(drawn.pixelColor(box.width() - 2, box.height() - 2), QColor(200, 30, 30))
+        << box.width();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/net/curl_library.h"
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <type_traits>
 
@@ -52,5 +53,7 @@ std::variant<CurlLibrary, std::string> CurlLibrary::Open(const std::string& file
   }
   return curl;
 }
+
+void SkipUnusedTlsSetUp() { setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0); }
 
 }  // namespace platform

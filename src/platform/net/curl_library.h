@@ -43,4 +43,11 @@ struct CurlLibrary {
   decltype(&curl_slist_free_all) slist_free_all = nullptr;
 };
 
+// Keeps GnuTLS from setting itself up when the library is loaded: only librtmp and libldap
+// bring it in, for protocols the app never speaks, and both set it up themselves before
+// use. That set-up costs some 0.7 MB of memory for nothing. It works through the
+// environment, so it is called at the start of main, before any other thread runs (and
+// leaves a value the user set alone).
+void SkipUnusedTlsSetUp();
+
 }  // namespace platform

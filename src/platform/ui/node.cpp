@@ -156,7 +156,10 @@ void Node::SetLayout(LayoutHints layout) {
 }
 
 void Node::SetOffset(Vec2 offset) {
-  Update(offset_, offset);
+  if (offset_ == offset)
+    return;
+  offset_ = offset;
+  MarkMoved();
 }
 
 std::uint64_t Node::LatestRevision() {
@@ -164,6 +167,11 @@ std::uint64_t Node::LatestRevision() {
 }
 
 void Node::MarkChanged() {
+  MarkMoved();
+  content_revision_ = revision_;
+}
+
+void Node::MarkMoved() {
   const std::uint64_t revision = ++g_last_revision;
   revision_ = revision;
   for (Node* node = this; node != nullptr; node = node->parent_) {

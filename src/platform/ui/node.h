@@ -122,6 +122,9 @@ class Node {
   // children); `subtree_revision` is the newest revision in its subtree, so a renderer
   // can skip a whole subtree that has not changed since it last looked.
   std::uint64_t revision() const { return revision_; }
+  // The revision of its last change other than a move (SetOffset): a renderer that drew
+  // the node at or after it only has to move it.
+  std::uint64_t content_revision() const { return content_revision_; }
   std::uint64_t subtree_revision() const { return subtree_revision_; }
   bool ChangedSince(std::uint64_t revision) const { return subtree_revision_ > revision; }
   // The newest revision handed out so far.
@@ -173,7 +176,11 @@ class Node {
   bool active_ = true;
   LayoutHints layout_;
   Vec2 offset_;
+  // Records a change of the node's place only.
+  void MarkMoved();
+
   std::uint64_t revision_ = 0;
+  std::uint64_t content_revision_ = 0;
   std::uint64_t subtree_revision_ = 0;
   WeakHandleFactory<const Node> weak_factory_{this};
 };
