@@ -29,8 +29,11 @@ namespace {
 using platform::ui::Node;
 using platform::ui::Panel;
 
-// Lays the viewport out, paints it, and lets Qt delete the widgets the change dropped.
+// What the window's event loop does after a frame: delivers the events the change
+// posted (polish and layout requests), lays the viewport out and paints it, and deletes
+// the widgets the change dropped.
 void LayOutAndPaint(desktop::QtRenderer& renderer) {
+  QCoreApplication::sendPostedEvents();
   benchmark::DoNotOptimize(renderer.Grab());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
