@@ -42,6 +42,10 @@ struct PlacedChild {
 };
 
 class NodeFrame : public QFrame {
+  Q_OBJECT
+  // The theme's style class (see theme.h).
+  Q_PROPERTY(QString styleClass MEMBER style_class_)
+
  public:
   explicit NodeFrame(QWidget* parent);
 
@@ -90,6 +94,7 @@ class NodeFrame : public QFrame {
   std::function<void()> on_tap_;
   bool pressed_ = false;
   int layout_pauses_ = 0;
+  QString style_class_;
 };
 
 // Stacks every child in the same area, later ones above; where each goes inside the

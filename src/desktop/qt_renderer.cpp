@@ -20,6 +20,7 @@
 #include "desktop/node_frame.h"
 #include "desktop/picture_view.h"
 #include "desktop/rich_text.h"
+#include "desktop/styled_controls.h"
 #include "desktop/text_label.h"
 #include "desktop/theme.h"
 #include "platform/ui/button.h"
@@ -68,24 +69,15 @@ const char* ValidatorPattern(ContentType type) {
   return nullptr;
 }
 
-// A scroll area whose content is exactly as wide as the area when it scrolls vertically,
-// so a list never spills out sideways: its rows wrap and squeeze instead.
-class ColumnScrollArea : public QScrollArea {
+// Counts the layout requests and queued calls delivered while it filters the
+// application's events.
+class DeliveryCounter : public QObject {
  public:
-  ColumnScrollArea(QWidget* parent, bool vertical) : QScrollArea(parent), vertical_(vertical) {}
-
-  // Set by a person's action on a bar, taken by the value change it causes.
-  bool user_scroll = false;
-  bool vertical() const { return vertical_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    if (vertical_ && widget() != nullptr) widget()->setFixedWidth(viewport()->width());
+  int delivered = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::MetaCall) ++delivered;
+    return false;
   }
-
- private:
-  bool vertical_;
 };
 
 // A vertical area never scrolls sideways, so a list never spills out of it; a class that
@@ -212,15 +204,22 @@ void QtRenderer::FlushLayout() {
   // A scroll area shows or hides its bars in a queued call once their range changes;
   // a bar that appears narrows the content, so those calls belong to the layout too.
   const QList<QAbstractScrollArea*> areas = viewport_.findChildren<QAbstractScrollArea*>();
-  // Each pass may queue the next level's request; the tree is only so deep.
+  DeliveryCounter counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  // Each pass may queue the next level's request; the tree is only so deep. A pass that
+  // delivers nothing and redoes no layout leaves nothing for the next.
   for (int pass = 0; pass < 32; ++pass) {
+    counter.delivered = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QAbstractScrollArea* area : areas)
       QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
     // Rows the layout brought into view get their widgets, and are laid out in turn.
     QCoreApplication::sendPostedEvents(&reveal_queue_, QEvent::MetaCall);
-    if (QLayout* layout = viewport_.layout()) layout->activate();
+    QLayout* layout = viewport_.layout();
+    const bool redone = layout != nullptr && layout->activate();
+    if (counter.delivered == 0 && !redone) break;
   }
+  QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 QImage QtRenderer::Grab() {
@@ -250,7 +249,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       entry.widget = new LabelView(parent);
       break;
     case NodeKind::kTextField: {
-      auto* field = new QLineEdit(parent);
+      auto* field = new LineField(parent);
       QObject::connect(field, &QLineEdit::textEdited, field, [this, field](const QString& text) {
         Forward(field, [&text](Node& n) {
           static_cast<platform::ui::TextField&>(n).UserSet(text.toStdString());
@@ -260,7 +259,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       break;
     }
     case NodeKind::kDropdown: {
-      auto* box = new QComboBox(parent);
+      auto* box = new ChoiceBox(parent);
       QObject::connect(box, &QComboBox::activated, box, [this, box](int index) {
         Forward(box, [index](Node& n) { static_cast<platform::ui::Dropdown&>(n).UserSelect(index); });
       });
