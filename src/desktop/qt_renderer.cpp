@@ -715,17 +715,18 @@ void QtRenderer::LearnRowHeights(const Entry& entry) {
 void QtRenderer::Reveal(Entry& entry) {
   auto& frame = static_cast<NodeFrame&>(*entry.child_host);
   if (!frame.isVisible()) return;
-  // A pass that had less room than the rows need squeezed them together; the scroll area
-  // grows the list to its height next, and that pass puts the rows where they belong.
-  const int needed = frame.hasHeightForWidth() ? frame.heightForWidth(frame.width())
-                                               : frame.minimumSizeHint().height();
-  if (frame.height() < needed) return;
   LearnRowHeights(entry);
   // Rows not built keep the height just measured: the layout runs again first, and
   // asks again once it has.
   if (frame.children() != Placements(entry)) {
     frame.SetChildren(Placements(entry));
     return;
+  }
+  // A pass that had less room than the rows need squeezed them together; the scroll area
+  // grows the list to its height next, and that pass puts the rows where they belong.
+  const std::vector<PlacedChild>& placed = frame.children();
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    if (placed[k].widget == nullptr && frame.ChildGeometry(k).height() < placed[k].placeholder_height) return;
   }
   const QRect view = ViewOf(entry);
   std::vector<QWidget*> built;
