@@ -119,19 +119,27 @@ std::uint64_t OwnShape(const Node& node) {
 // The height a row of unknown kind is taken to have until one is measured: a touch target.
 constexpr int kUnknownRowHeight = 44;
 
+// Whether a person can scroll `node` up and down: a vertical scroll view, or a
+// horizontal one that shows its bars (a table wider and taller than its area).
 bool ScrollsVertically(const Node* node) {
-  return node != nullptr && node->kind() == NodeKind::kScrollView &&
-         static_cast<const platform::ui::ScrollView*>(node)->axis() == platform::ui::ScrollAxis::kVertical;
+  if (node == nullptr || node->kind() != NodeKind::kScrollView) return false;
+  return static_cast<const platform::ui::ScrollView*>(node)->axis() == platform::ui::ScrollAxis::kVertical ||
+         !HidesScrollBars(ToQt(node->layout().style_class));
 }
 
 // Whether `node`'s children are the rows of a list that scrolls vertically: the scroll
-// view's own children, or those of the column or grid it holds.
+// view's own children, or those of the column or grid it holds, or of a column or grid
+// in that (a table's rows under its header).
 bool HoldsLongList(const Node& node) {
-  if (node.kind() == NodeKind::kScrollView) return ScrollsVertically(&node);
+  if (node.kind() == NodeKind::kScrollView) {
+    return static_cast<const platform::ui::ScrollView&>(node).axis() == platform::ui::ScrollAxis::kVertical;
+  }
   if (node.kind() != NodeKind::kPanel && node.kind() != NodeKind::kListContainer) return false;
   const Arrangement arrangement = node.layout().arrangement;
-  return ScrollsVertically(node.parent()) &&
-         (arrangement == Arrangement::kColumn || arrangement == Arrangement::kGrid);
+  if (arrangement != Arrangement::kColumn && arrangement != Arrangement::kGrid) return false;
+  const Node* parent = node.parent();
+  if (ScrollsVertically(parent)) return true;
+  return parent != nullptr && parent->kind() == NodeKind::kPanel && ScrollsVertically(parent->parent());
 }
 
 int Columns(const Node& list) {
@@ -768,11 +776,17 @@ void QtRenderer::RevealPending() {
 void QtRenderer::RevealListsIn(const QWidget* area) {
   auto bound = node_of_widget_.find(area);
   if (bound == node_of_widget_.end()) return;
-  const Entry& scroll = entries_.at(bound->second);
-  if (scroll.long_list) RevealLater(bound->second);
-  for (std::uint64_t id : scroll.children) {
-    auto child = entries_.find(id);
-    if (child != entries_.end() && child->second.long_list) RevealLater(id);
+  // The long lists an area scrolls lie at most two levels below it (see HoldsLongList).
+  std::vector<std::uint64_t> level = {bound->second};
+  for (int depth = 0; depth <= 2; ++depth) {
+    std::vector<std::uint64_t> next;
+    for (std::uint64_t id : level) {
+      auto it = entries_.find(id);
+      if (it == entries_.end()) continue;
+      if (it->second.long_list) RevealLater(id);
+      if (depth < 2) next.insert(next.end(), it->second.children.begin(), it->second.children.end());
+    }
+    level = std::move(next);
   }
 }
 

@@ -260,6 +260,25 @@ TEST_F(QtRendererTest, OnlyRowsInViewAreBuiltAndDrawn) {
   EXPECT_GT(last_paints.paints, 0);
 }
 
+// A table that scrolls both ways (a header over a column of rows, as the result chart
+// draws) builds only the rows in view, and the rest once scrolled to.
+TEST_F(QtRendererTest, OnlyTableRowsInViewAreBuilt) {
+  auto& area = root_.Add<ScrollView>("Table", ScrollAxis::kHorizontal);
+  Panel& table = area.Add<Panel>("TableBody");
+  table.Add<Label>("TableHeader", "header");
+  Panel& rows = table.Add<Panel>("TableRows");
+  for (int i = 0; i < 60; ++i) rows.Add<Label>("Week" + std::to_string(i), "week");
+  Render();
+  Node* last = rows.Child(rows.ChildCount() - 1);
+  ASSERT_NE(renderer_.WidgetFor(*rows.Child(0)), nullptr);
+  EXPECT_EQ(renderer_.WidgetFor(*last), nullptr);
+
+  WidgetOf<QScrollArea>(area)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  ASSERT_NE(renderer_.WidgetFor(*last), nullptr);
+  EXPECT_TRUE(renderer_.WidgetFor(*last)->isVisible());
+}
+
 // Rows out of view shown or hidden move the rows after them and the bar's range as
 // built rows would, and keep no widgets.
 TEST_F(QtRendererTest, RowsOutOfViewTakeTheirPlaceWhenShown) {
