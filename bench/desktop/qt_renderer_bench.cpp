@@ -1,7 +1,8 @@
 // What a person waits for when a panel's widgets change, through the Qt renderer: the
 // model's change, the widgets built or updated, laid out and painted into an image.
-// - the single panna grid's 140 cells built into an empty grid (opening the game), and
-//   the same cells replacing the previous grid (opening it again);
+// - the single panna game opened in the Lobby, its grid's 140 cells built into an empty
+//   grid (opening the game), and the same cells replacing the previous grid (opening it
+//   again);
 // - a 100-row list rebuilt from its row template with new texts, as the market list is
 //   every minute; the row template is a parameter, so any list can be measured the same way.
 //
@@ -13,9 +14,9 @@
 #include <string>
 
 #include "bench/desktop/offscreen_qt.h"
-#include "client/betting/bet_grid.h"
-#include "client/betting/betting_layout.h"
-#include "client/foundation/panna_tables.h"
+#include "bench/desktop/rendered_lobby.h"
+#include "client/betting/manage_betting_panel.h"
+#include "client/foundation/game_catalog.h"
 #include "client/markets/market_list_layout.h"
 #include "desktop/qt_renderer.h"
 #include "platform/ui/label.h"
@@ -29,49 +30,45 @@ namespace {
 using platform::ui::Node;
 using platform::ui::Panel;
 
-// Lays the viewport out, paints it, and lets Qt delete the widgets the change dropped.
+// What the window's event loop does after a frame: delivers the events the change
+// posted (polish and layout requests), lays the viewport out and paints it, and deletes
+// the widgets the change dropped.
 void LayOutAndPaint(desktop::QtRenderer& renderer) {
+  QCoreApplication::sendPostedEvents();
   benchmark::DoNotOptimize(renderer.Grab());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct GridScene {
-  Panel root{"Root"};
-  client::BettingGridWidgets grid = client::BuildBettingGridPanel(root);
-  std::vector<client::GridCell> cells =
-      client::BuildGridCells(3, client::singlepanna, client::NumberWriting::kThreeDigits);
-  std::unique_ptr<QWidget> viewport = bench_support::ShownPhoneViewport();
-  desktop::QtRenderer renderer{*viewport};
-
-  GridScene() {
-    grid.BettingNumberPanel->SetActive(true);
-    renderer.Render(&root);
-  }
-  ~GridScene() { renderer.Render(nullptr); }
-  void ShowCells() {
-    client::ShowGridCells(*grid.BetInputcontainer, client::GridColumns(3), cells);
-    renderer.Render(&root);
-    LayOutAndPaint(renderer);
-  }
-};
+// The single panna game opened in the Lobby: the controller fills its grid with 140 cells.
+void OpenSinglePanna(bench_support::RenderedLobby& lobby) {
+  lobby.screen().FindComponent<client::ManageBettingPanel>()->getumber(client::game_code::kSinglePana);
+}
 
 void BM_SinglePannaGridBuiltLaidOutAndPainted(benchmark::State& state) {
-  GridScene scene;
+  bench_support::RenderedLobby lobby(10);
+  OpenSinglePanna(lobby);
+  lobby.Frame();
+  auto& grid = *lobby.screen().FindAs<Panel>("BetInputcontainer");
   for (auto _ : state) {
     state.PauseTiming();
-    scene.grid.BetInputcontainer->RemoveAllChildren();
-    scene.renderer.Render(&scene.root);
-    LayOutAndPaint(scene.renderer);
+    grid.RemoveAllChildren();
+    lobby.Frame();
     state.ResumeTiming();
-    scene.ShowCells();
+    OpenSinglePanna(lobby);
+    lobby.Frame();
   }
+  if (grid.ChildCount() != 140) state.SkipWithError("expected 140 cells");
 }
 BENCHMARK(BM_SinglePannaGridBuiltLaidOutAndPainted)->Unit(benchmark::kMillisecond);
 
 void BM_SinglePannaGridReplacedLaidOutAndPainted(benchmark::State& state) {
-  GridScene scene;
-  scene.ShowCells();
-  for (auto _ : state) scene.ShowCells();
+  bench_support::RenderedLobby lobby(10);
+  OpenSinglePanna(lobby);
+  lobby.Frame();
+  for (auto _ : state) {
+    OpenSinglePanna(lobby);
+    lobby.Frame();
+  }
 }
 BENCHMARK(BM_SinglePannaGridReplacedLaidOutAndPainted)->Unit(benchmark::kMillisecond);
 

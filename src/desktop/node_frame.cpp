@@ -25,11 +25,27 @@ const PlacedChild* PlacementOf(const std::vector<PlacedChild>& children, const Q
   return it == children.end() ? nullptr : &*it;
 }
 
+// The place a row not built yet keeps in a column or grid. Unlike a plain spacer it
+// counts as an item, so the layout puts spacing around it as around the row it stands for.
+class RowPlaceholder : public QSpacerItem {
+ public:
+  RowPlaceholder(int height, bool hidden)
+      : QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed), hidden_(hidden) {}
+  bool isEmpty() const override { return hidden_; }
+
+ private:
+  bool hidden_;
+};
+
 void ApplyOffsets(QLayout& layout, const std::vector<PlacedChild>& children) {
   int k = 0;
   for (int i = 0; i < layout.count(); ++i) {
-    QWidget* widget = layout.itemAt(i)->widget();
-    if (widget == nullptr) continue;
+    QLayoutItem* item = layout.itemAt(i);
+    QWidget* widget = item->widget();
+    if (widget == nullptr) {
+      if (dynamic_cast<RowPlaceholder*>(item) != nullptr) ++k;
+      continue;
+    }
     const PlacedChild* placed = PlacementOf(children, widget, k++);
     if (placed != nullptr && !placed->offset.isNull()) widget->move(widget->pos() + placed->offset);
   }
@@ -37,26 +53,31 @@ void ApplyOffsets(QLayout& layout, const std::vector<PlacedChild>& children) {
 
 class OffsetBoxLayout : public QBoxLayout {
  public:
-  OffsetBoxLayout(Direction direction, const std::vector<PlacedChild>& children)
-      : QBoxLayout(direction), children_(children) {}
+  OffsetBoxLayout(Direction direction, NodeFrame& frame, const std::vector<PlacedChild>& children)
+      : QBoxLayout(direction), frame_(frame), children_(children) {}
   void setGeometry(const QRect& rect) override {
     QBoxLayout::setGeometry(rect);
     ApplyOffsets(*this, children_);
+    frame_.LaidOut();
   }
 
  private:
+  NodeFrame& frame_;
   const std::vector<PlacedChild>& children_;
 };
 
 class OffsetGridLayout : public QGridLayout {
  public:
-  explicit OffsetGridLayout(const std::vector<PlacedChild>& children) : children_(children) {}
+  OffsetGridLayout(NodeFrame& frame, const std::vector<PlacedChild>& children)
+      : frame_(frame), children_(children) {}
   void setGeometry(const QRect& rect) override {
     QGridLayout::setGeometry(rect);
     ApplyOffsets(*this, children_);
+    frame_.LaidOut();
   }
 
  private:
+  NodeFrame& frame_;
   const std::vector<PlacedChild>& children_;
 };
 
@@ -122,18 +143,31 @@ void NodeFrame::ResumeLayout() {
   if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
+QRect NodeFrame::ChildGeometry(std::size_t k) const {
+  if (!laid_out_ || k >= children_.size()) return QRect();
+  if (children_[k].widget != nullptr) return children_[k].widget->geometry();
+  return placeholders_[k]->geometry();
+}
+
+void NodeFrame::LaidOut() {
+  laid_out_ = true;
+  if (on_laid_out_) on_laid_out_();
+}
+
 void NodeFrame::Rebuild() {
   delete layout();
+  laid_out_ = false;
+  placeholders_.assign(children_.size(), nullptr);
   QLayout* layout = nullptr;
   switch (arrangement_) {
     case Arrangement::kColumn:
-      layout = new OffsetBoxLayout(QBoxLayout::TopToBottom, children_);
+      layout = new OffsetBoxLayout(QBoxLayout::TopToBottom, *this, children_);
       break;
     case Arrangement::kRow:
-      layout = new OffsetBoxLayout(QBoxLayout::LeftToRight, children_);
+      layout = new OffsetBoxLayout(QBoxLayout::LeftToRight, *this, children_);
       break;
     case Arrangement::kGrid:
-      layout = new OffsetGridLayout(children_);
+      layout = new OffsetGridLayout(*this, children_);
       break;
     case Arrangement::kOverlay:
       layout = new OverlayLayout(children_);
@@ -141,7 +175,7 @@ void NodeFrame::Rebuild() {
   }
   layout->setEnabled(layout_pauses_ == 0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(arrangement_ == Arrangement::kOverlay ? 0 : 8);
+  layout->setSpacing(arrangement_ == Arrangement::kOverlay ? 0 : kChildSpacing);
   const ChildAlignment alignment = AlignmentFor(style_);
   const Qt::Alignment item_alignment =
       alignment == ChildAlignment::kStart
@@ -153,6 +187,17 @@ void NodeFrame::Rebuild() {
   int index = 0;
   bool has_expanding = false;
   for (const PlacedChild& child : children_) {
+    if (child.widget == nullptr) {
+      auto* placeholder = new RowPlaceholder(child.placeholder_height, child.placeholder_hidden);
+      placeholders_[index] = placeholder;
+      if (grid != nullptr) {
+        grid->addItem(placeholder, index / grid_columns_, index % grid_columns_);
+      } else {
+        layout->addItem(placeholder);
+      }
+      ++index;
+      continue;
+    }
     const bool expanding = child.widget->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
     has_expanding = has_expanding || expanding;
     if (grid != nullptr) {

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,15 +25,27 @@
 
 namespace desktop {
 
-// A child of a frame and where the layout puts it beyond its arrangement.
+// A child of a frame and where the layout puts it beyond its arrangement. A child with no
+// widget is a row of a long list not built yet: the layout keeps `placeholder_height`
+// for it (nothing, when the row is hidden), so the rows after it and the scroll bar are
+// where they will be once it is built.
+// The room a column, row or grid leaves between its children.
+inline constexpr int kChildSpacing = 8;
+
 struct PlacedChild {
   QWidget* widget = nullptr;
   QPoint offset;  // added after the layout placed the child
   OverlayAnchor anchor = OverlayAnchor::kFill;
+  int placeholder_height = 0;
+  bool placeholder_hidden = false;
   bool operator==(const PlacedChild&) const = default;
 };
 
 class NodeFrame : public QFrame {
+  Q_OBJECT
+  // The theme's style class (see theme.h).
+  Q_PROPERTY(QString styleClass MEMBER style_class_)
+
  public:
   explicit NodeFrame(QWidget* parent);
 
@@ -43,6 +56,7 @@ class NodeFrame : public QFrame {
   // Places `children` in this order (they are already parented to the frame). The
   // layout is made anew and runs at the next layout pass, once for all of them.
   void SetChildren(const std::vector<PlacedChild>& children);
+  const std::vector<PlacedChild>& children() const { return children_; }
   // Moves one child by its new offset, or anchors it anew and places the children again
   // at once.
   void SetPlacement(const PlacedChild& child);
@@ -51,6 +65,14 @@ class NodeFrame : public QFrame {
   // them. Pauses nest.
   void PauseLayout();
   void ResumeLayout();
+
+  // Where child `k` was put by the last layout pass, in this frame's coordinates; an
+  // empty rectangle when no pass has run since the children were set.
+  QRect ChildGeometry(std::size_t k) const;
+  // Called after every layout pass that placed the children.
+  void SetLaidOutHandler(std::function<void()> on_laid_out) { on_laid_out_ = std::move(on_laid_out); }
+  // The layouts report a finished pass.
+  void LaidOut();
 
   void SetTapHandler(std::function<void()> on_tap) { on_tap_ = std::move(on_tap); }
 
@@ -66,9 +88,14 @@ class NodeFrame : public QFrame {
   int grid_columns_ = 1;
   QString style_;
   std::vector<PlacedChild> children_;
+  // The layout item that holds the place of each child without a widget.
+  std::vector<QLayoutItem*> placeholders_;
+  bool laid_out_ = false;
+  std::function<void()> on_laid_out_;
   std::function<void()> on_tap_;
   bool pressed_ = false;
   int layout_pauses_ = 0;
+  QString style_class_;
 };
 
 // Stacks every child in the same area, later ones above; where each goes inside the

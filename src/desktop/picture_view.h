@@ -19,6 +19,10 @@
 namespace desktop {
 
 class PictureView : public QWidget {
+  Q_OBJECT
+  // The theme's style class (see theme.h).
+  Q_PROPERTY(QString styleClass MEMBER style_class_)
+
  public:
   explicit PictureView(QWidget* parent);
 
@@ -45,6 +49,7 @@ class PictureView : public QWidget {
   bool decode_failed_ = false;
   QColor color_ = Qt::white;
   double rotation_ = 0;
+  QString style_class_;
 };
 
 // Decodes `bytes` into an image unless it is no picture or has more than `max_pixels`

@@ -20,6 +20,7 @@
 #include "desktop/node_frame.h"
 #include "desktop/picture_view.h"
 #include "desktop/rich_text.h"
+#include "desktop/styled_controls.h"
 #include "desktop/text_label.h"
 #include "desktop/theme.h"
 #include "platform/ui/button.h"
@@ -68,24 +69,15 @@ const char* ValidatorPattern(ContentType type) {
   return nullptr;
 }
 
-// A scroll area whose content is exactly as wide as the area when it scrolls vertically,
-// so a list never spills out sideways: its rows wrap and squeeze instead.
-class ColumnScrollArea : public QScrollArea {
+// Counts the layout requests and queued calls delivered while it filters the
+// application's events.
+class DeliveryCounter : public QObject {
  public:
-  ColumnScrollArea(QWidget* parent, bool vertical) : QScrollArea(parent), vertical_(vertical) {}
-
-  // Set by a person's action on a bar, taken by the value change it causes.
-  bool user_scroll = false;
-  bool vertical() const { return vertical_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    if (vertical_ && widget() != nullptr) widget()->setFixedWidth(viewport()->width());
+  int delivered = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::MetaCall) ++delivered;
+    return false;
   }
-
- private:
-  bool vertical_;
 };
 
 // A vertical area never scrolls sideways, so a list never spills out of it; a class that
@@ -124,8 +116,49 @@ std::uint64_t OwnShape(const Node& node) {
   return shape;
 }
 
+// The height a row of unknown kind is taken to have until one is measured: a touch target.
+constexpr int kUnknownRowHeight = 44;
+
+// Whether a person can scroll `node` up and down: a vertical scroll view, or a
+// horizontal one that shows its bars (a table wider and taller than its area).
+bool ScrollsVertically(const Node* node) {
+  if (node == nullptr || node->kind() != NodeKind::kScrollView) return false;
+  return static_cast<const platform::ui::ScrollView*>(node)->axis() == platform::ui::ScrollAxis::kVertical ||
+         !HidesScrollBars(ToQt(node->layout().style_class));
+}
+
+// Whether `node`'s children are the rows of a list that scrolls vertically: the scroll
+// view's own children, or those of the column or grid it holds, or of a column or grid
+// in that (a table's rows under its header).
+bool HoldsLongList(const Node& node) {
+  if (node.kind() == NodeKind::kScrollView) {
+    return static_cast<const platform::ui::ScrollView&>(node).axis() == platform::ui::ScrollAxis::kVertical;
+  }
+  if (node.kind() != NodeKind::kPanel && node.kind() != NodeKind::kListContainer) return false;
+  const Arrangement arrangement = node.layout().arrangement;
+  if (arrangement != Arrangement::kColumn && arrangement != Arrangement::kGrid) return false;
+  const Node* parent = node.parent();
+  if (ScrollsVertically(parent)) return true;
+  return parent != nullptr && parent->kind() == NodeKind::kPanel && ScrollsVertically(parent->parent());
+}
+
+int Columns(const Node& list) {
+  return list.kind() != NodeKind::kScrollView && list.layout().arrangement == Arrangement::kGrid
+             ? std::max(1, list.layout().grid_columns)
+             : 1;
+}
+
+// The height a layout gives `row` at its present width.
+int NaturalHeight(const QWidget& row) {
+  const int height = row.hasHeightForWidth() ? row.heightForWidth(row.width()) : row.sizeHint().height();
+  return std::clamp(height, row.minimumHeight(), row.maximumHeight());
+}
+
+// A hidden node's children are built when it is shown, so they are no part of its shape
+// (an error mark that shows only on a bad entry).
 std::uint64_t SubtreeShape(const Node& node) {
   std::uint64_t shape = OwnShape(node);
+  if (!node.active()) return shape;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) shape = Mix(shape, SubtreeShape(*node.Child(i)));
   return Mix(shape, node.ChildCount());
 }
@@ -179,13 +212,22 @@ void QtRenderer::FlushLayout() {
   // A scroll area shows or hides its bars in a queued call once their range changes;
   // a bar that appears narrows the content, so those calls belong to the layout too.
   const QList<QAbstractScrollArea*> areas = viewport_.findChildren<QAbstractScrollArea*>();
-  // Each pass may queue the next level's request; the tree is only so deep.
+  DeliveryCounter counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  // Each pass may queue the next level's request; the tree is only so deep. A pass that
+  // delivers nothing and redoes no layout leaves nothing for the next.
   for (int pass = 0; pass < 32; ++pass) {
+    counter.delivered = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QAbstractScrollArea* area : areas)
       QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
-    if (QLayout* layout = viewport_.layout()) layout->activate();
+    // Rows the layout brought into view get their widgets, and are laid out in turn.
+    QCoreApplication::sendPostedEvents(&reveal_queue_, QEvent::MetaCall);
+    QLayout* layout = viewport_.layout();
+    const bool redone = layout != nullptr && layout->activate();
+    if (counter.delivered == 0 && !redone) break;
   }
+  QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 QImage QtRenderer::Grab() {
@@ -215,7 +257,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       entry.widget = new LabelView(parent);
       break;
     case NodeKind::kTextField: {
-      auto* field = new QLineEdit(parent);
+      auto* field = new LineField(parent);
       QObject::connect(field, &QLineEdit::textEdited, field, [this, field](const QString& text) {
         Forward(field, [&text](Node& n) {
           static_cast<platform::ui::TextField&>(n).UserSet(text.toStdString());
@@ -225,7 +267,7 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
       break;
     }
     case NodeKind::kDropdown: {
-      auto* box = new QComboBox(parent);
+      auto* box = new ChoiceBox(parent);
       QObject::connect(box, &QComboBox::activated, box, [this, box](int index) {
         Forward(box, [index](Node& n) { static_cast<platform::ui::Dropdown&>(n).UserSelect(index); });
       });
@@ -261,6 +303,9 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
         QObject::connect(bar, &QAbstractSlider::actionTriggered, area, user_action);
         QObject::connect(bar, &QScrollBar::valueChanged, area, report);
       }
+      // Rows that scroll into view get their widgets.
+      QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area,
+                       [this, area](int) { RevealListsIn(area); });
       entry.widget = area;
       entry.child_host = content;
       break;
@@ -300,6 +345,11 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
   entry.widget->setObjectName(ToQt(node.name()));
   if (InsideButton(node)) entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (entry.child_host == nullptr && !IsLeaf(node.kind())) entry.child_host = entry.widget;
+  if (HoldsLongList(node)) {
+    entry.long_list = true;
+    entry.watch = node.Watch();
+    static_cast<NodeFrame*>(entry.child_host)->SetLaidOutHandler([this, id = node.id()] { RevealLater(id); });
+  }
   node_of_widget_[entry.widget] = node.id();
   Entry& stored = entries_[node.id()] = std::move(entry);
   UpdateOwn(stored);
@@ -314,17 +364,23 @@ QWidget* QtRenderer::Create(Node& node, QWidget* parent) {
 
 std::uint64_t QtRenderer::ShapeOf(std::uint64_t id) const {
   const Entry& entry = entries_.at(id);
+  // A long list has rows without widgets: its widgets never take another node.
+  if (entry.long_list) return Mix(entry.own_shape, id);
   std::uint64_t shape = entry.own_shape;
+  if (entry.children_stale) return shape;
   for (std::uint64_t child : entry.children) shape = Mix(shape, ShapeOf(child));
   return Mix(shape, entry.children.size());
 }
 
 bool QtRenderer::SameShape(std::uint64_t old_id, const Node& node) const {
   const Entry& entry = entries_.at(old_id);
-  // Children never built (the row was hidden) cannot take the new row's children.
-  if (entry.own_shape != OwnShape(node) || entry.children.size() != node.ChildCount()) {
-    return false;
-  }
+  // Children never built (the row was hidden, or a long list's rows out of view) cannot
+  // take the new row's children.
+  if (entry.long_list || entry.own_shape != OwnShape(node)) return false;
+  // A hidden node's widget takes another hidden node of its kind and name: the children
+  // are built (or brought up to date) when it is shown.
+  if (entry.children_stale || !node.active()) return entry.children_stale && !node.active();
+  if (entry.children.size() != node.ChildCount()) return false;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     if (!SameShape(entry.children[i], *node.Child(i))) return false;
   }
@@ -338,9 +394,15 @@ QWidget* QtRenderer::Rebind(std::uint64_t old_id, Node& node) {
   entry.node = &node;
   entry.revision = 0;
   entry.focus_request = 0;
-  entry.children_stale = false;
   entry.children.clear();
-  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+  // The widget of a hidden node takes another hidden node (see SameShape), whose children
+  // get widgets of their own when it is shown.
+  if (entry.children_stale && !old_children.empty()) {
+    for (std::uint64_t old_child : old_children) Forget(old_child);
+    old_children.clear();
+    static_cast<NodeFrame&>(*entry.child_host).SetChildren(Placements(entry));
+  }
+  for (std::size_t i = 0; i < old_children.size(); ++i) {
     Node& child = *node.Child(i);
     QWidget* widget = Rebind(old_children[i], child);
     widget->setHidden(!child.active());
@@ -388,12 +450,22 @@ void QtRenderer::Sync(Node& node, bool every_child) {
       auto* frame = every_child ? dynamic_cast<NodeFrame*>(entry.child_host) : nullptr;
       if (frame != nullptr) frame->PauseLayout();
       if (changed || every_child) SyncChildren(entry);
+      bool unbuilt_rows_changed = false;
       for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Node* child = node.Child(i);
-        if (every_child || child->ChangedSince(synced_revision_)) Sync(*child, every_child);
+        if (!every_child && !child->ChangedSince(synced_revision_)) continue;
+        if (entry.long_list && !entries_.contains(child->id())) {
+          unbuilt_rows_changed = true;  // shown or hidden: its place changes
+        } else {
+          Sync(*child, every_child);
+        }
+      }
+      if (unbuilt_rows_changed) {
+        static_cast<NodeFrame*>(entry.child_host)->SetChildren(Placements(entry));
       }
       if (frame != nullptr) frame->ResumeLayout();
       if (changed || every_child) ApplyScroll(entry);
+      if (entry.long_list) RevealLater(node.id());
     }
   }
   // Shown last, once the subtree is up to date, so it is laid out once.
@@ -544,8 +616,16 @@ std::vector<PlacedChild> QtRenderer::Placements(const Entry& entry) const {
   if (entry.node->kind() == NodeKind::kToggle) {
     placed.push_back({entry.widget->findChild<QCheckBox*>("ToggleIndicator")});
   }
-  for (std::uint64_t id : entry.children) {
-    const Entry& child = entries_.at(id);
+  for (std::size_t k = 0; k < entry.children.size(); ++k) {
+    auto built = entries_.find(entry.children[k]);
+    if (built == entries_.end()) {
+      // A long list's row not built yet; the list's children are the node's, in order.
+      const Node& row = *entry.node->Child(k);
+      placed.push_back({.placeholder_height = row.active() ? EstimatedHeight(row) : 0,
+                        .placeholder_hidden = !row.active()});
+      continue;
+    }
+    const Entry& child = built->second;
     placed.push_back({child.widget, child.offset, AnchorFor(ToQt(child.style_class))});
   }
   return placed;
@@ -566,8 +646,9 @@ void QtRenderer::SyncChildren(Entry& entry) {
   const std::unordered_set<std::uint64_t> kept(ids.begin(), ids.end());
   std::vector<std::uint64_t> removed;
   for (std::uint64_t old_id : entry.children) {
-    if (!kept.contains(old_id)) removed.push_back(old_id);
+    if (!kept.contains(old_id) && entries_.contains(old_id)) removed.push_back(old_id);
   }
+  const std::vector<bool> in_view = entry.long_list ? RowsInView(entry) : std::vector<bool>();
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> reusable;
   for (auto it = removed.rbegin(); it != removed.rend(); ++it) reusable[ShapeOf(*it)].push_back(*it);
 
@@ -576,6 +657,7 @@ void QtRenderer::SyncChildren(Entry& entry) {
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     Node& child = *node.Child(i);
     if (entries_.contains(child.id())) continue;
+    if (entry.long_list && !in_view[i]) continue;
     QWidget* widget = nullptr;
     if (!reusable.empty()) {
       auto bucket = reusable.find(SubtreeShape(child));
@@ -608,6 +690,119 @@ void QtRenderer::Forget(std::uint64_t id) {
   // Deferred: the widget may be the one whose input handler is running right now.
   widget->hide();
   widget->deleteLater();
+}
+
+int QtRenderer::EstimatedHeight(const Node& row) const {
+  auto known = row_heights_.find(OwnShape(row));
+  return known == row_heights_.end() ? kUnknownRowHeight : known->second;
+}
+
+QRect QtRenderer::ViewOf(const Entry& entry) const {
+  const QWidget& frame = *entry.child_host;
+  const QAbstractScrollArea* area = nullptr;
+  for (const QWidget* up = frame.parentWidget(); up != nullptr && area == nullptr; up = up->parentWidget())
+    area = qobject_cast<const QAbstractScrollArea*>(up);
+  // An area never laid out yet shows at most the window.
+  if (area == nullptr || !area->testAttribute(Qt::WA_Resized)) return QRect(QPoint(0, 0), viewport_.size());
+  return QRect(frame.mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+}
+
+std::vector<bool> QtRenderer::RowsInView(const Entry& entry) const {
+  const Node& list = *entry.node;
+  const QRect view = ViewOf(entry);
+  const std::size_t columns = static_cast<std::size_t>(Columns(list));
+  std::vector<bool> in_view(list.ChildCount(), false);
+  int top = 0;
+  for (std::size_t first = 0; first < list.ChildCount() && top <= view.bottom(); first += columns) {
+    const std::size_t end = std::min(first + columns, list.ChildCount());
+    int height = -1;  // a line of hidden rows takes no room
+    for (std::size_t k = first; k < end; ++k) {
+      if (list.Child(k)->active()) height = std::max(height, EstimatedHeight(*list.Child(k)));
+    }
+    if (height < 0) continue;
+    const bool shown = top + height > view.top();
+    for (std::size_t k = first; k < end; ++k) in_view[k] = shown && list.Child(k)->active();
+    top += height + kChildSpacing;
+  }
+  return in_view;
+}
+
+void QtRenderer::LearnRowHeights(const Entry& entry) {
+  for (std::uint64_t id : entry.children) {
+    auto built = entries_.find(id);
+    if (built == entries_.end() || built->second.widget->isHidden()) continue;
+    row_heights_[built->second.own_shape] = NaturalHeight(*built->second.widget);
+  }
+}
+
+void QtRenderer::Reveal(Entry& entry) {
+  auto& frame = static_cast<NodeFrame&>(*entry.child_host);
+  if (!frame.isVisible()) return;
+  LearnRowHeights(entry);
+  // Rows not built keep the height just measured: the layout runs again first, and
+  // asks again once it has.
+  if (frame.children() != Placements(entry)) {
+    frame.SetChildren(Placements(entry));
+    return;
+  }
+  // A pass that had less room than the rows need squeezed them together; the scroll area
+  // grows the list to its height next, and that pass puts the rows where they belong.
+  const std::vector<PlacedChild>& placed = frame.children();
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    if (placed[k].widget == nullptr && frame.ChildGeometry(k).height() < placed[k].placeholder_height) return;
+  }
+  const QRect view = ViewOf(entry);
+  std::vector<QWidget*> built;
+  for (std::size_t k = 0; k < entry.children.size(); ++k) {
+    if (entries_.contains(entry.children[k])) continue;
+    const QRect place = frame.ChildGeometry(k);
+    if (place.height() <= 0 || place.bottom() < view.top() || place.top() > view.bottom()) continue;
+    if (built.empty()) frame.PauseLayout();
+    built.push_back(Create(*entry.node->Child(k), &frame));
+  }
+  if (built.empty()) return;
+  frame.SetChildren(Placements(entry));
+  for (QWidget* widget : built) widget->show();
+  frame.ResumeLayout();
+}
+
+void QtRenderer::RevealLater(std::uint64_t id) {
+  if (std::find(reveal_pending_.begin(), reveal_pending_.end(), id) != reveal_pending_.end()) return;
+  if (reveal_pending_.empty()) {
+    QMetaObject::invokeMethod(&reveal_queue_, [this] { RevealPending(); }, Qt::QueuedConnection);
+  }
+  reveal_pending_.push_back(id);
+}
+
+void QtRenderer::RevealPending() {
+  const std::vector<std::uint64_t> ids = std::move(reveal_pending_);
+  reveal_pending_.clear();
+  for (std::uint64_t id : ids) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) continue;
+    // The widgets stand for the model as of the last Render: a list whose rows changed
+    // since waits for the next one, which looks again.
+    const Node* list = it->second.watch.Get();
+    if (list == nullptr || list->ChangedSince(synced_revision_)) continue;
+    Reveal(it->second);
+  }
+}
+
+void QtRenderer::RevealListsIn(const QWidget* area) {
+  auto bound = node_of_widget_.find(area);
+  if (bound == node_of_widget_.end()) return;
+  // The long lists an area scrolls lie at most two levels below it (see HoldsLongList).
+  std::vector<std::uint64_t> level = {bound->second};
+  for (int depth = 0; depth <= 2; ++depth) {
+    std::vector<std::uint64_t> next;
+    for (std::uint64_t id : level) {
+      auto it = entries_.find(id);
+      if (it == entries_.end()) continue;
+      if (it->second.long_list) RevealLater(id);
+      if (depth < 2) next.insert(next.end(), it->second.children.begin(), it->second.children.end());
+    }
+    level = std::move(next);
+  }
 }
 
 }  // namespace desktop

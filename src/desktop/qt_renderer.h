@@ -9,6 +9,12 @@
 // the way down, as a row template builds them), the old rows' widgets are kept and shown
 // with the new rows' content instead of being destroyed and built again.
 //
+// A list that scrolls vertically (a vertical scroll view's children, or the children of
+// the column or grid it holds) gets widgets only for the rows in view: the others keep
+// their place at the height their kind of row was last measured at, and get widgets once
+// a scroll or a layout brings them into view. The model keeps every row, so the driver,
+// the controllers and the tests see them all.
+//
 //   QtRenderer renderer(*viewport);
 //   renderer.Render(host.current());  // after every frame
 //
@@ -16,13 +22,16 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
+#include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/weak_handle.h"
 #include "platform/ui/node.h"
 
 namespace desktop {
@@ -69,6 +78,10 @@ class QtRenderer {
     // The children were left alone while the node was hidden (or not built yet): they
     // are brought up to date, all of them, when it is shown.
     bool children_stale = false;
+    // Its children are the rows of a scrolling list: only those in view have widgets.
+    bool long_list = false;
+    // A long list's node, so a queued look at its rows can tell it is still there.
+    platform::WeakHandle<const platform::ui::Node> watch;
   };
 
   // Builds the widgets of `node`'s subtree, hidden: the caller shows the top one.
@@ -86,6 +99,20 @@ class QtRenderer {
   void ApplyScroll(Entry& entry);
   void SyncChildren(Entry& entry);
   std::vector<PlacedChild> Placements(const Entry& entry) const;
+  // Which of a long list's rows the view shows, by the heights their kinds of row were
+  // measured at.
+  std::vector<bool> RowsInView(const Entry& entry) const;
+  // The part of a long list's frame that its scroll area shows, in the frame's coordinates.
+  QRect ViewOf(const Entry& entry) const;
+  int EstimatedHeight(const platform::ui::Node& row) const;
+  void LearnRowHeights(const Entry& entry);
+  // Builds the rows of a long list that its last layout pass put in view.
+  void Reveal(Entry& entry);
+  // Looks at the list's rows once the events queued now have been handled: after the
+  // layout pass or the scroll that asked for it.
+  void RevealLater(std::uint64_t id);
+  void RevealPending();
+  void RevealListsIn(const QWidget* area);
   void Forget(std::uint64_t id);
   void Clear();
   // Runs `input` on the node `widget` shows now, if any, then shows the model's answer
@@ -106,6 +133,11 @@ class QtRenderer {
   // Set while the renderer itself writes to widgets, so their signals are not taken
   // for a user's input.
   bool applying_ = false;
+  // The height each kind of row (kind and name) was last measured at.
+  std::unordered_map<std::uint64_t, int> row_heights_;
+  // Long lists to look at after the queued events; the queue ends with the renderer.
+  std::vector<std::uint64_t> reveal_pending_;
+  QObject reveal_queue_;
 };
 
 }  // namespace desktop

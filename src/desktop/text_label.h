@@ -16,6 +16,10 @@
 namespace desktop {
 
 class TextLabel : public QLabel {
+  Q_OBJECT
+  // The theme's style class (see theme.h).
+  Q_PROPERTY(QString styleClass MEMBER style_class_)
+
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -50,6 +54,7 @@ class TextLabel : public QLabel {
   bool wrap_asked_ = false;
   mutable std::array<Measured, 4> measured_{};
   mutable std::size_t next_ = 0;
+  QString style_class_;
 };
 
 }  // namespace desktop

@@ -2,6 +2,11 @@
 // carries its class in the "styleClass" property), the fonts (Noto Sans with its
 // Devanagari face, so Hindi text shapes), and where an overlay places each class.
 //
+// The renderer's widgets declare "styleClass" as a property of their own class: the
+// style sheet reads it for every widget it styles and for each of its ancestors, and a
+// declared property of the class itself is found at once, where a dynamic one is looked
+// for only after all of Qt's own.
+//
 //   ApplyTheme(app);
 //   widget->setProperty("styleClass", "banner");
 //

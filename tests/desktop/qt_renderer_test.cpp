@@ -48,6 +48,10 @@ class QtRendererTest : public testing::Test {
     list_ = &root_.Add<ListContainer>("Rows", [] {
       auto row = std::make_unique<Panel>("Row");
       row->Add<Button>("DeleteRow");
+      // An error mark: hidden until an entry is refused.
+      auto& mark = row->Add<Panel>("Mark");
+      mark.Add<Label>("MarkText", "Bad entry");
+      mark.SetActive(false);
       return row;
     });
     scroll_ = &root_.Add<ScrollView>("Scroll");
@@ -57,9 +61,11 @@ class QtRendererTest : public testing::Test {
     Render();
   }
 
+  // A frame, and what the event loop does after it until the widgets have settled.
   void Render() {
     renderer_.Render(&root_);
     QApplication::processEvents();
+    renderer_.FlushLayout();
   }
   template <typename W>
   W* WidgetOf(Node& node) {
@@ -178,6 +184,15 @@ TEST_F(QtRendererTest, RebuiltRowsKeepTheirWidgetsBoundToTheNewRows) {
   EXPECT_NE(other, renderer_.WidgetFor(*list_->Row(0)));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(WidgetOf<QWidget>(*list_)->findChildren<QLabel*>().size(), 2u);
+
+  // A kept row's hidden mark, once shown, shows the new row's text.
+  auto& text = static_cast<Label&>(*fresh->Find("MarkText"));
+  text.SetText("Too long");
+  fresh->Find("Mark")->SetActive(true);
+  Render();
+  ASSERT_NE(WidgetOf<QLabel>(text), nullptr);
+  EXPECT_EQ(WidgetOf<QLabel>(text)->text(), "Too long");
+  EXPECT_TRUE(WidgetOf<QLabel>(text)->isVisible());
 }
 
 // Masking, the character limit and the focus request follow the model.
@@ -222,8 +237,10 @@ TEST_F(QtRendererTest, OffsetDisplacesTheWidget) {
   EXPECT_EQ(widget->text(), "Again");
 }
 
-// A long list draws only the rows in view, and after a scroll the rows then in view.
-TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
+// A long list builds widgets only for the rows in view, and the rows a person scrolls
+// into view once the window's event loop runs; the rows not built keep their place, so
+// the bar's range stays as it is. Only what is in view is painted.
+TEST_F(QtRendererTest, OnlyRowsInViewAreBuiltAndDrawn) {
   struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {
@@ -233,20 +250,59 @@ TEST_F(QtRendererTest, OnlyRowsInViewAreDrawn) {
   };
   Node* first = scroll_->Child(0);
   Node* last = scroll_->Child(scroll_->ChildCount() - 1);
+  ASSERT_NE(renderer_.WidgetFor(*first), nullptr);
+  EXPECT_EQ(renderer_.WidgetFor(*last), nullptr);
+  QScrollBar* bar = WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar();
+  const int range = bar->maximum();
+  ASSERT_GT(range, 0);
+
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  ASSERT_NE(renderer_.WidgetFor(*last), nullptr);
+  EXPECT_TRUE(renderer_.WidgetFor(*last)->isVisible());
+  EXPECT_EQ(bar->maximum(), range);
+  EXPECT_EQ(bar->value(), range);
+  EXPECT_DOUBLE_EQ(scroll_->position().y, 0);
+
   PaintCounter first_paints, last_paints;
   renderer_.WidgetFor(*first)->installEventFilter(&first_paints);
   renderer_.WidgetFor(*last)->installEventFilter(&last_paints);
-  ASSERT_GT(WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar()->maximum(), 0);
-  renderer_.Grab();
-  EXPECT_GT(first_paints.paints, 0);
-  EXPECT_EQ(last_paints.paints, 0);
-
-  scroll_->SetPosition(Vec2{0, 0});  // the bottom
-  Render();
-  first_paints.paints = 0;
   renderer_.Grab();
   EXPECT_EQ(first_paints.paints, 0);
   EXPECT_GT(last_paints.paints, 0);
+}
+
+// A table that scrolls both ways (a header over a column of rows, as the result chart
+// draws) builds only the rows in view, and the rest once scrolled to.
+TEST_F(QtRendererTest, OnlyTableRowsInViewAreBuilt) {
+  auto& area = root_.Add<ScrollView>("Table", ScrollAxis::kHorizontal);
+  Panel& table = area.Add<Panel>("TableBody");
+  table.Add<Label>("TableHeader", "header");
+  Panel& rows = table.Add<Panel>("TableRows");
+  for (int i = 0; i < 60; ++i) rows.Add<Label>("Week" + std::to_string(i), "week");
+  Render();
+  Node* last = rows.Child(rows.ChildCount() - 1);
+  ASSERT_NE(renderer_.WidgetFor(*rows.Child(0)), nullptr);
+  EXPECT_EQ(renderer_.WidgetFor(*last), nullptr);
+
+  WidgetOf<QScrollArea>(area)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  ASSERT_NE(renderer_.WidgetFor(*last), nullptr);
+  EXPECT_TRUE(renderer_.WidgetFor(*last)->isVisible());
+}
+
+// Rows out of view shown or hidden move the rows after them and the bar's range as
+// built rows would, and keep no widgets.
+TEST_F(QtRendererTest, RowsOutOfViewTakeTheirPlaceWhenShown) {
+  QScrollBar* bar = WidgetOf<QScrollArea>(*scroll_)->verticalScrollBar();
+  const int range = bar->maximum();
+  for (std::size_t i = 20; i < scroll_->ChildCount(); ++i) scroll_->Child(i)->SetActive(false);
+  Render();
+  EXPECT_LT(bar->maximum(), range);
+  for (std::size_t i = 20; i < scroll_->ChildCount(); ++i) scroll_->Child(i)->SetActive(true);
+  Render();
+  EXPECT_EQ(bar->maximum(), range);
+  EXPECT_EQ(renderer_.WidgetFor(*scroll_->Child(scroll_->ChildCount() - 1)), nullptr);
 }
 
 // Without an event loop, a flushed layout is what a window shows: a list longer than its
