@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "client/foundation/side_menu.h"
 #include "client/history/gat_mail.h"
 #include "client/history/image_slider.h"
 #include "client/history/my_birds_history.h"
@@ -76,13 +77,15 @@ SideMenuLists AttachSideMenuLists(Screen& screen,
     client::GetMarketId::getmailId(id, [&mail](int mail_id) { mail.OpneMail(mail_id); });
   });
   Panel& menu = *frame.SideMenu;
-  AddEntry(screen, menu, "OpenRules", "Game Rules", rules.RulesPanel,
+  AddEntry(screen, menu, std::string(client::side_menu::kRules), "Game Rules", rules.RulesPanel,
            [&rules_fetcher] { rules_fetcher.LoadRules(); });
-  AddEntry(screen, menu, "OpenInbox", "Inbox", inbox.InboxPanel, [&mail] { mail.LoadMail(); });
-  AddEntry(screen, menu, "OpenMyBirds", "Bet History", bets.MyBirdsPanel, [&bet_history] {
-    bet_history.ShowFilterMarkets();
-    bet_history.GetMarketId();
-  });
+  AddEntry(screen, menu, std::string(client::side_menu::kInbox), "Inbox", inbox.InboxPanel,
+           [&mail] { mail.LoadMail(); });
+  AddEntry(screen, menu, std::string(client::side_menu::kBetHistory), "Bet History",
+           bets.MyBirdsPanel, [&bet_history] {
+             bet_history.ShowFilterMarkets();
+             bet_history.GetMarketId();
+           });
 
   return {.calendar = &calendar, .slots = places.slots()};
 }

@@ -5,12 +5,14 @@
 #include <set>
 
 #include "client/foundation/panel_slots.h"
+#include "client/foundation/side_menu.h"
 #include "client/presentation/move_panel_with_animation.h"
 #include "tests/client/support/lobby_fixture.h"
 
 namespace client {
 namespace {
 
+using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Screen;
 
@@ -126,6 +128,45 @@ TEST(LobbyBackKeyTest, SidePanelMovedOutTakesNoBackPress) {
   EXPECT_EQ(f.Tap("OpenSidePanel"), platform::ui::InputResult::kAccepted);
   EXPECT_TRUE(f.NodeAt("SidePanel").IsShown());
   EXPECT_EQ(f.NodeAt("SidePanel").offset(), MovePanelWithAnimation::kInPlace);
+}
+
+// Every side-menu entry that opens a panel: one back press closes what it showed, and
+// nothing else; the next asks to leave.
+TEST(LobbyBackKeyTest, EachSideMenuPanelClosesWithOneBackPress) {
+  namespace menu = side_menu;
+  for (std::string_view entry : {menu::kSettings, menu::kPayoutDetails, menu::kDeposit,
+                                 menu::kDepositHistory, menu::kWithdrawal, menu::kUnclearWallet,
+                                 menu::kBetHistory, menu::kInbox, menu::kCharts, menu::kRules}) {
+    SCOPED_TRACE(entry);
+    LobbyFixture f;
+    f.OpenLobby();
+    Node& panels = f.NodeAt("Panels");
+    std::set<const Node*> shown_before;
+    for (std::size_t i = 0; i < panels.ChildCount(); ++i)
+      if (panels.Child(i)->active())
+        shown_before.insert(panels.Child(i));
+    ASSERT_EQ(f.Tap("OpenSidePanel"), platform::ui::InputResult::kAccepted);
+    ASSERT_EQ(f.Tap(std::string("SideMenu/") + std::string(entry)),
+              platform::ui::InputResult::kAccepted);
+    f.Advance(1);
+    std::vector<const Node*> opened;
+    for (std::size_t i = 0; i < panels.ChildCount(); ++i) {
+      const Node* panel = panels.Child(i);
+      // The spinner of a load still in flight is not a panel: it ends with the reply.
+      if (panel->active() && !shown_before.contains(panel) && panel->name() != "LoadingPanel")
+        opened.push_back(panel);
+    }
+    ASSERT_FALSE(opened.empty());
+
+    f.screens.PressBack();
+    f.loop.Tick(0.016);
+    for (const Node* panel : opened)
+      EXPECT_FALSE(panel->active()) << panel->name();
+    EXPECT_FALSE(f.NodeAt("ExitPopup").active());
+    f.screens.PressBack();
+    f.loop.Tick(0.016);
+    EXPECT_TRUE(f.NodeAt("ExitPopup").active());
+  }
 }
 
 }  // namespace
