@@ -36,11 +36,16 @@ platform::ui::Toggle* FirstToggle(platform::ui::Node& node) {
   return nullptr;
 }
 
-platform::ui::Label* IdText(platform::ui::Node& row) {
-  platform::ui::Node* child = row.Child(FilterMarketRowChild::kId);
+// The filter market row's label at child position `position` (FilterMarketRowChild).
+platform::ui::Label* RowLabel(platform::ui::Node& row, std::size_t position) {
+  platform::ui::Node* child = row.Child(position);
   if (child == nullptr || child->kind() != platform::ui::NodeKind::kLabel)
     return nullptr;
   return static_cast<platform::ui::Label*>(child);
+}
+
+platform::ui::Label* IdText(platform::ui::Node& row) {
+  return RowLabel(row, FilterMarketRowChild::kId);
 }
 
 }  // namespace
@@ -187,10 +192,10 @@ void MyBirdsHistory::ShowFilterMarkets() {
     if (row == nullptr)
       return;
     platform::ui::Label* id_text = IdText(*row);
-    const std::vector<platform::ui::Label*> texts = row->TextElements();
-    if (id_text == nullptr || texts.empty())
+    platform::ui::Label* name_text = RowLabel(*row, FilterMarketRowChild::kName);
+    if (id_text == nullptr || name_text == nullptr)
       continue;
-    texts[0]->SetText(market.marketname);
+    name_text->SetText(market.marketname);
     id_text->SetText(std::to_string(market.id));
     if (platform::ui::Toggle* toggle = FirstToggle(*row))
       toggle->SetIsOnWithoutNotify(ticked.count(id_text->text()) > 0);
