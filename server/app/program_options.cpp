@@ -76,6 +76,16 @@ Result<ServeOptions> ParseServeOptions(const std::vector<std::string>& args) {
       options.*(count->field) = static_cast<size_t>(*value);
       continue;
     }
+    // Repeatable: one address or network per flag.
+    if (flag == "--trusted-proxy") {
+      Result<std::string> value = ValueOf(args, i);
+      if (!value.ok())
+        return value.error();
+      if (Status added = options.trusted_proxies.Add(*value); !added.ok()) {
+        return Error{"--trusted-proxy: " + added.error().message, ""};
+      }
+      continue;
+    }
     if (flag == "--demo-password" || flag == "--now") {
       Result<std::string> value = ValueOf(args, i);
       if (!value.ok()) return value.error();

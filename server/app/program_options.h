@@ -2,6 +2,7 @@
 //   serve --db FILE|postgresql://... --listen HOST:PORT [--demo]
 //         [--demo-password P | --demo-password-file F] [--now ISO] [--images DIR] [--tls-cert F --tls-key F] [--max-connections N]
 //         [--max-connections-per-address N] [--request-timeout S] [--idle-timeout S]
+//         [--trusted-proxy ADDR[/BITS]]...
 //   admin --db FILE|postgresql://... [--now ISO] <command> ...
 //
 //   Result<ServeOptions> options = ParseServeOptions({"--db", "x.db", "--listen", ...});
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "server/core/result.h"
+#include "server/http/trusted_proxies.h"
 
 namespace server {
 
@@ -34,6 +36,8 @@ struct ServeOptions {
   // a kept-alive connection may wait the idle timeout for its next request.
   size_t request_timeout_seconds = 10;
   size_t idle_timeout_seconds = 30;
+  // The load balancers whose X-Forwarded-For names the client; none unless given.
+  TrustedProxies trusted_proxies;
 };
 
 struct AdminOptions {
@@ -51,6 +55,7 @@ inline constexpr char kUsage[] =
     "                          [--now ISO-8601] [--images DIR] [--tls-cert F --tls-key F]\n"
     "                          [--max-connections N] [--max-connections-per-address N]\n"
     "                          [--request-timeout SECONDS] [--idle-timeout SECONDS]\n"
+    "                          [--trusted-proxy ADDR[/BITS]]...\n"
     "       matka-server admin --db FILE|postgresql://... [--now ISO-8601] <command>\n"
     "                          [--name value ...]\n";
 

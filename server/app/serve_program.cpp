@@ -84,6 +84,7 @@ HttpOptions TransportOptions(const ServeOptions& options, const ServerEnvironmen
       .idle_timeout = std::chrono::seconds(options.idle_timeout_seconds)};
   http.access_log = WriteAccessLineToStderr;
   http.bet_endpoints.assign(kBetEndpoints.begin(), kBetEndpoints.end());
+  http.trusted_proxies = options.trusted_proxies;
   return http;
 }
 

@@ -37,8 +37,9 @@ struct RequestContext {
   const ServerClock& clock;
   Database& db;
   ReplyShape shape;
-  // The peer's IP address as the transport saw it (no proxy header is trusted); the
-  // per-address limits count by it.
+  // The client's IP address: the TCP peer's, or the one a trusted proxy's X-Forwarded-For
+  // names (a header from any other peer is ignored); normalised address text, which the
+  // per-address limits count by.
   std::string_view client_address = {};
 
   // A refusal in this endpoint's shape.

@@ -1,6 +1,6 @@
 // One JSON line per answered request. The line holds only what the transport knows
-// about the exchange: never a header, a query string or a form value, so no token,
-// password or code can reach it.
+// about the exchange: never a header's text, a query string or a form value, so no
+// token, password or code can reach it.
 //
 //   std::string line = AccessLogLine({.client = "203.0.113.7", .method = "POST", ...});
 //   // {"time":"2026-12-22T04:30:00.123Z","client":"203.0.113.7","method":"POST",...}
@@ -17,6 +17,8 @@ namespace server {
 
 struct AccessRecord {
   std::chrono::system_clock::time_point time;
+  // The address the per-address limits counted the request by: the peer's, or the
+  // client a trusted proxy named, as the text of a parsed address.
   std::string_view client;
   std::string_view method;
   // The request target without its query string.

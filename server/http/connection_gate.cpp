@@ -7,10 +7,15 @@ ConnectionGate::Ticket::~Ticket() {
     gate_->Release(address_);
 }
 
-ConnectionGate::Admission ConnectionGate::Admit(const std::string& address) {
+ConnectionGate::Admission ConnectionGate::Admit(const std::string& address,
+                                                AddressCap address_cap) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (open_ >= caps_.total)
     return Admission{std::nullopt, CapReached::kTotal};
+  if (address_cap == AddressCap::kExempt) {
+    ++open_;
+    return Admission{Ticket(*this, std::nullopt), CapReached::kNone};
+  }
   size_t& from_address = per_address_[address];
   if (from_address >= caps_.per_address) {
     if (from_address == 0)
@@ -27,10 +32,12 @@ size_t ConnectionGate::open() const {
   return open_;
 }
 
-void ConnectionGate::Release(const std::string& address) {
+void ConnectionGate::Release(const std::optional<std::string>& address) {
   std::lock_guard<std::mutex> lock(mutex_);
   --open_;
-  auto it = per_address_.find(address);
+  if (!address)
+    return;
+  auto it = per_address_.find(*address);
   // Forgetting addresses with no connection keeps the map as small as the open set.
   if (--it->second == 0)
     per_address_.erase(it);

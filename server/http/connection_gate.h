@@ -1,9 +1,11 @@
 // Counts the open connections, in all and per client address, and admits a new one
-// only while both stay within their caps. An admitted connection holds a ticket; the
-// count goes down when the ticket is destroyed.
+// only while both stay within their caps. A trusted proxy carries many clients' traffic,
+// so its connections count towards the total cap only. An admitted connection holds a
+// ticket; the count goes down when the ticket is destroyed.
 //
 //   ConnectionGate gate({.total = 10000, .per_address = 256});
 //   ConnectionGate::Admission admission = gate.Admit("203.0.113.7");
+//   ConnectionGate::Admission proxied = gate.Admit("10.1.0.5", AddressCap::kExempt);
 //   if (!admission.ticket) close_now();
 //
 // Threads: any thread.
@@ -24,12 +26,14 @@ struct ConnectionCaps {
 };
 
 enum class CapReached { kNone, kTotal, kPerAddress };
+enum class AddressCap { kApplies, kExempt };
 
 class ConnectionGate {
  public:
   class Ticket {
    public:
-    Ticket(ConnectionGate& gate, std::string address)
+    // No address when the connection is not counted per address.
+    Ticket(ConnectionGate& gate, std::optional<std::string> address)
         : gate_(&gate), address_(std::move(address)) {}
     Ticket(Ticket&& other) noexcept
         : gate_(std::exchange(other.gate_, nullptr)), address_(std::move(other.address_)) {}
@@ -38,7 +42,7 @@ class ConnectionGate {
 
    private:
     ConnectionGate* gate_;
-    std::string address_;
+    std::optional<std::string> address_;
   };
 
   struct Admission {
@@ -48,12 +52,12 @@ class ConnectionGate {
 
   explicit ConnectionGate(const ConnectionCaps& caps) : caps_(caps) {}
 
-  Admission Admit(const std::string& address);
+  Admission Admit(const std::string& address, AddressCap address_cap = AddressCap::kApplies);
 
   size_t open() const;
 
  private:
-  void Release(const std::string& address);
+  void Release(const std::optional<std::string>& address);
 
   const ConnectionCaps caps_;
   mutable std::mutex mutex_;

@@ -10,7 +10,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "server/core/form.h"
 #include "server/http/access_log.h"
@@ -45,6 +47,25 @@ auto Redirect(error_code& error) {
 
 bool Expects100Continue(const http::request<http::string_body>& request) {
   return beast::iequals(request[http::field::expect], "100-continue");
+}
+
+// The address a request is counted and logged by: the peer's, or for a trusted proxy the
+// client its X-Forwarded-For names. The forwarded address's text is kept in `forwarded`.
+const std::string& ClientOf(const http::request<http::string_body>& request,
+                            const Peer& peer,
+                            const TrustedProxies& proxies,
+                            std::string& forwarded) {
+  if (!peer.trusted_proxy)
+    return peer.address;
+  std::vector<std::string_view> headers;
+  auto [begin, end] = request.equal_range("X-Forwarded-For");
+  for (auto header = begin; header != end; ++header)
+    headers.push_back(header->value());
+  std::optional<std::string> client = ForwardedClient(proxies, headers);
+  if (!client)
+    return peer.address;
+  forwarded = std::move(*client);
+  return forwarded;
 }
 
 // Waits, up to the idle timeout, for the first byte of the next request. False when the
@@ -146,9 +167,7 @@ asio::awaitable<void> Linger(beast::tcp_stream& stream) {
 }
 
 template <typename Stream>
-asio::awaitable<void> Exchange(Stream& stream,
-                               const std::string& client,
-                               ConnectionServices services) {
+asio::awaitable<void> Exchange(Stream& stream, const Peer& peer, ConnectionServices services) {
   auto& tcp = beast::get_lowest_layer(stream);
   beast::flat_buffer buffer;
   for (;;) {
@@ -178,6 +197,8 @@ asio::awaitable<void> Exchange(Stream& stream,
     int plain_socket = -1;
     if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
       plain_socket = tcp.socket().native_handle();
+    std::string forwarded;
+    const std::string& client = ClientOf(request, peer, services.trusted_proxies, forwarded);
     Response response =
         co_await AnswerOnWorker(services, request, too_large, keep_alive, client, plain_socket);
     if (response.sent < response.bytes.size()) {
@@ -203,10 +224,10 @@ asio::awaitable<void> Exchange(Stream& stream,
 
 asio::awaitable<void> ServePlainConnection(asio::ip::tcp::socket socket,
                                            [[maybe_unused]] ConnectionGate::Ticket ticket,
-                                           std::string client,
+                                           Peer peer,
                                            ConnectionServices services) {
   beast::tcp_stream stream(std::move(socket));
-  co_await Exchange(stream, client, services);
+  co_await Exchange(stream, peer, services);
   error_code ignored;
   stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
 }
@@ -214,7 +235,7 @@ asio::awaitable<void> ServePlainConnection(asio::ip::tcp::socket socket,
 asio::awaitable<void> ServeTlsConnection(asio::ip::tcp::socket socket,
                                          asio::ssl::context& tls,
                                          [[maybe_unused]] ConnectionGate::Ticket ticket,
-                                         std::string client,
+                                         Peer peer,
                                          ConnectionServices services) {
   beast::ssl_stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls);
   beast::get_lowest_layer(stream).expires_after(services.limits.request_deadline);
@@ -222,7 +243,7 @@ asio::awaitable<void> ServeTlsConnection(asio::ip::tcp::socket socket,
   co_await stream.async_handshake(asio::ssl::stream_base::server, Redirect(error));
   if (error)
     co_return;
-  co_await Exchange(stream, client, services);
+  co_await Exchange(stream, peer, services);
   beast::get_lowest_layer(stream).expires_after(kTlsShutdownTime);
   co_await stream.async_shutdown(Redirect(error));
 }

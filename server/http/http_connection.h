@@ -3,7 +3,7 @@
 // answers back, until the client closes, a deadline passes or a request asks to end.
 //
 //   co_spawn(socket.get_executor(),
-//            ServePlainConnection(std::move(socket), std::move(ticket), client, services),
+//            ServePlainConnection(std::move(socket), std::move(ticket), peer, services),
 //            detached);
 //
 // Threads: the connection's strand; answers are made on the worker pool.
@@ -22,6 +22,7 @@
 #include "server/http/connection_gate.h"
 #include "server/http/http_limits.h"
 #include "server/http/http_responder.h"
+#include "server/http/trusted_proxies.h"
 #include "server/http/worker_pool.h"
 
 namespace server {
@@ -33,17 +34,26 @@ struct ConnectionServices {
   const HttpLimits& limits;
   // Receives one JSON line per answered request; empty keeps no access log.
   const std::function<void(std::string_view)>& access_log;
+  const TrustedProxies& trusted_proxies;
+};
+
+// The other end of the TCP connection.
+struct Peer {
+  // Normalised address text; what a request is counted by unless the peer is a trusted
+  // proxy that names its client.
+  std::string address;
+  bool trusted_proxy = false;
 };
 
 boost::asio::awaitable<void> ServePlainConnection(boost::asio::ip::tcp::socket socket,
                                                   ConnectionGate::Ticket ticket,
-                                                  std::string client,
+                                                  Peer peer,
                                                   ConnectionServices services);
 
 boost::asio::awaitable<void> ServeTlsConnection(boost::asio::ip::tcp::socket socket,
                                                 boost::asio::ssl::context& tls,
                                                 ConnectionGate::Ticket ticket,
-                                                std::string client,
+                                                Peer peer,
                                                 ConnectionServices services);
 
 }  // namespace server

@@ -44,7 +44,7 @@ class HttpResponder {
         gauges_(std::move(gauges)) {}
 
   // `body` is read as a form for POST; GET reads the query string instead. `client` is the
-  // peer's address, which the handlers' per-address limits count by.
+  // client's address, which the handlers' per-address limits count by.
   HttpAnswer Answer(std::string_view method,
                     std::string_view target,
                     std::string_view body,

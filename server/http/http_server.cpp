@@ -30,15 +30,13 @@ using boost::system::error_code;
 // rather than spin on the error.
 constexpr auto kAcceptRetryPause = std::chrono::milliseconds(100);
 
-std::string ClientAddress(const tcp::socket& socket) {
+Peer PeerOf(const tcp::socket& socket, const TrustedProxies& proxies) {
   error_code error;
   asio::ip::address address = socket.remote_endpoint(error).address();
   if (error)
-    return "unknown";
-  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-  }
-  return address.to_string();
+    return Peer{.address = "unknown"};
+  address = NormalisedAddress(address);
+  return Peer{.address = address.to_string(), .trusted_proxy = proxies.Contains(address)};
 }
 
 }  // namespace
@@ -81,7 +79,8 @@ struct HttpServer::State {
 };
 
 asio::awaitable<void> HttpServer::State::AcceptLoop() {
-  ConnectionServices services{responder, workers, options.limits, options.access_log};
+  ConnectionServices services{responder, workers, options.limits, options.access_log,
+                              options.trusted_proxies};
   asio::steady_timer pause(io);
   for (;;) {
     error_code error;
@@ -95,8 +94,9 @@ asio::awaitable<void> HttpServer::State::AcceptLoop() {
       co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
       continue;
     }
-    std::string client = ClientAddress(socket);
-    ConnectionGate::Admission admission = gate.Admit(client);
+    Peer peer = PeerOf(socket, options.trusted_proxies);
+    ConnectionGate::Admission admission =
+        gate.Admit(peer.address, peer.trusted_proxy ? AddressCap::kExempt : AddressCap::kApplies);
     if (!admission.ticket) {
       metrics.RecordRejectedConnection(admission.cap);
       socket.close(error);
@@ -107,12 +107,12 @@ asio::awaitable<void> HttpServer::State::AcceptLoop() {
     if (tls) {
       asio::co_spawn(executor,
                      ServeTlsConnection(std::move(socket), *tls, std::move(*admission.ticket),
-                                        std::move(client), services),
+                                        std::move(peer), services),
                      asio::detached);
     } else {
       asio::co_spawn(executor,
                      ServePlainConnection(std::move(socket), std::move(*admission.ticket),
-                                          std::move(client), services),
+                                          std::move(peer), services),
                      asio::detached);
     }
   }

@@ -2,7 +2,7 @@
 // when a certificate is given), Nagle off, with the router's endpoints answered on a
 // worker pool of one thread per database connection. An idle or slow connection costs
 // memory, not a thread. New connections past the caps (in all, per client address) are
-// closed at once.
+// closed at once. A request from a trusted proxy is counted by the client it names.
 //
 //   HttpServer http(router, {.images_dir = "images"});
 //   Result<int> port = http.Bind("127.0.0.1", 0);  http.Start();  ...  http.Stop();
@@ -21,6 +21,7 @@
 #include "server/core/router.h"
 #include "server/http/connection_gate.h"
 #include "server/http/http_limits.h"
+#include "server/http/trusted_proxies.h"
 
 namespace server {
 
@@ -40,6 +41,9 @@ struct HttpOptions {
   std::function<void(std::string_view)> access_log = {};
   // Requests to these endpoints are counted as bets in the metrics.
   std::vector<std::string> bet_endpoints = {};
+  // Peers whose X-Forwarded-For names the client; none by default, so the TCP peer is
+  // the client. Their connections are not held to the per-address cap.
+  TrustedProxies trusted_proxies = {};
 };
 
 class HttpServer {

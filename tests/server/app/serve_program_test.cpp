@@ -113,5 +113,30 @@ TEST_F(ServeProgramTest, ConnectionSettingsComeFromTheCommandLine) {
   }
 }
 
+// Trusted proxies are a repeatable setting of `serve`: a trusted peer is not held to the
+// per-address cap, and a value that is neither an address nor a network is refused.
+TEST_F(ServeProgramTest, TrustedProxiesComeFromTheCommandLine) {
+  std::vector<std::string> args = Serve();
+  args.insert(args.end(), {"--max-connections-per-address", "1", "--trusted-proxy", "10.1.0.0/16",
+                           "--trusted-proxy", "127.0.0.1"});
+  SpawnedServer server(args);
+  ASSERT_GT(server.port(), 0);
+  httplib::Client first("127.0.0.1", server.port());
+  httplib::Client second("127.0.0.1", server.port());
+  first.set_keep_alive(true);
+  second.set_keep_alive(true);
+  ASSERT_TRUE(first.Get("/healthz"));
+  EXPECT_TRUE(second.Get("/healthz"));
+
+  for (const char* value : {"proxy.example", "10.0.0.1/33", "10.0.0.5/8", "0.0.0.0/0", "::/0",
+                            "10.0.0.0/", "10.0.0.0/x"}) {
+    std::vector<std::string> bad = Serve();
+    bad.insert(bad.end(), {"--trusted-proxy", value});
+    CommandResult refused = RunProgram(bad);
+    EXPECT_NE(refused.exit_code, 0) << value;
+    EXPECT_EQ(refused.err.substr(0, 23), "error: --trusted-proxy:") << refused.err;
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -27,6 +27,9 @@ void RegisterProbes(Router& router, const ServerEnvironment&) {
       return ctx.Refuse(size.error().message);
     return Reply{std::string(static_cast<size_t>(*size), 'L'), "text/plain"};
   });
+  router.Handle("client.php", {}, [](RequestContext& ctx) {
+    return ArrayReply(JsonObject().Int("status", 1).Text("message", ctx.client_address));
+  });
   router.Handle("betplace.php", {"amount"}, [](RequestContext& ctx) {
     Result<int64_t> amount = ctx.form.Integer("amount", 1, 1000);
     if (!amount.ok())

@@ -2,6 +2,7 @@
 //   "echo.php"      name → [{"status":1,"message":name}], refused without a name
 //   "length.php"    doc (up to 200,000 characters) → {"status":1,"length":n}
 //   "large.php"     size → that many bytes of text
+//   "client.php"    → [{"status":1,"message":the client address the request counts by}]
 //   "betplace.php"  amount up to 10 accepted, more refused "Insufficient balance"
 //
 //   TestServer server(CoreAndAccountsMigrations(), RegisterProbes, kTestNow, options);
