@@ -108,11 +108,14 @@ BENCHMARK(BM_BindRecords)->Unit(benchmark::kMillisecond);
 void BM_FillRecords(benchmark::State& state) {
   const std::vector<HistoryRow> source =
       platform::json::Decode<std::vector<HistoryRow>>(MakeReply()).value();
+  // Each row starts as a copy of a default one, as the binder makes them: cheaper than
+  // value-initialising each in place.
+  static const HistoryRow kFresh{};
   for (auto _ : state) {
     std::vector<HistoryRow> rows;
     rows.reserve(source.size());
     for (const HistoryRow& from : source) {
-      HistoryRow& row = rows.emplace_back();
+      HistoryRow& row = rows.emplace_back(kFresh);
       row.status = from.status;
       row.marketname.assign(from.marketname.data(), from.marketname.size());
       row.amount = from.amount;

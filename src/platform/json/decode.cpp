@@ -327,6 +327,117 @@ void ReadField(const FieldBinding& field, void* record, const Element& value, co
   }
 }
 
+// The values that need no conversion and no warning, read inline: a JSON value of the
+// member's own kind, and for numeric members a plain integer, quoted or not. Returns false
+// for anything else, which the general readers above then handle (null, conversions,
+// warnings), so both paths give the same result.
+
+// A string of at most 18 digits, with an optional leading '-': what std::from_chars reads
+// as an int64 with nothing left over, restricted to where it cannot overflow.
+inline bool ParseShortInteger(std::string_view text, std::int64_t& out) {
+  const char* p = text.data();
+  std::size_t n = text.size();
+  const bool negative = n != 0 && *p == '-';
+  if (negative) {
+    ++p;
+    --n;
+  }
+  if (n == 0 || n > 18) {
+    return false;
+  }
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (digit > 9) {
+      return false;
+    }
+    value = value * 10 + digit;
+  }
+  out = negative ? -value : value;
+  return true;
+}
+
+inline bool PlainInteger(simdjson::dom::element value, std::int64_t& out) {
+  switch (value.type()) {
+    case element_type::INT64:
+      out = value.get_int64().value_unsafe();
+      return true;
+    case element_type::STRING:
+      return ParseShortInteger(value.get_string().value_unsafe(), out);
+    default:
+      return false;
+  }
+}
+
+template <typename Int>
+inline bool ReadPlainInteger(simdjson::dom::element value, void* member) {
+  std::int64_t v = 0;
+  if (!PlainInteger(value, v) || v < std::numeric_limits<Int>::min() ||
+      v > std::numeric_limits<Int>::max()) {
+    return false;
+  }
+  *static_cast<Int*>(member) = static_cast<Int>(v);
+  return true;
+}
+
+template <typename Real>
+inline bool ReadPlainReal(simdjson::dom::element value, void* member) {
+  double d = 0;
+  if (value.type() == element_type::DOUBLE) {
+    d = value.get_double().value_unsafe();
+  } else {
+    std::int64_t v = 0;
+    if (!PlainInteger(value, v)) {
+      return false;
+    }
+    d = static_cast<double>(v);
+  }
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<Real>::max()))) {
+    return false;
+  }
+  *static_cast<Real*>(member) = static_cast<Real>(d);
+  return true;
+}
+
+inline bool ReadPlain(FieldKind kind, simdjson::dom::element value, void* member) {
+  switch (kind) {
+    case FieldKind::kBool:
+      if (value.type() != element_type::BOOL) {
+        return false;
+      }
+      *static_cast<bool*>(member) = value.get_bool().value_unsafe();
+      return true;
+    case FieldKind::kInt32:
+      return ReadPlainInteger<std::int32_t>(value, member);
+    case FieldKind::kInt64:
+      return ReadPlainInteger<std::int64_t>(value, member);
+    case FieldKind::kFloat:
+      return ReadPlainReal<float>(value, member);
+    case FieldKind::kDouble:
+      return ReadPlainReal<double>(value, member);
+    case FieldKind::kString: {
+      if (value.type() != element_type::STRING) {
+        return false;
+      }
+      const std::string_view text = value.get_string().value_unsafe();
+      static_cast<std::string*>(member)->assign(text.data(), text.size());
+      return true;
+    }
+    case FieldKind::kOther:
+      return false;
+  }
+  return false;
+}
+
+// Everything ReadPlain leaves: out of line, so the path is only built here.
+[[gnu::noinline]] void ReadFieldInGeneral(const FieldBinding& field,
+                                          void* record,
+                                          simdjson::dom::element value,
+                                          const KeyPath& parent,
+                                          std::string_view key) {
+  ReadField(field, record, Element(value), KeyPath{.parent = &parent, .key = key});
+}
+
 }  // namespace
 
 void ReadRecord(const Element& value,
@@ -356,7 +467,9 @@ void ReadRecord(const Element& value,
         continue;  // a key the record does not declare
       }
     }
-    ReadField(*field, record, Element(member.value), KeyPath{.parent = &path, .key = member.key});
+    if (!ReadPlain(field->kind, member.value, static_cast<char*>(record) + field->offset)) {
+      ReadFieldInGeneral(*field, record, member.value, path, member.key);
+    }
     next = field + 1;
   }
 }

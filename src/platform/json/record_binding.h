@@ -119,6 +119,20 @@ struct ArraySink {
 };
 void ReadArray(const Element& value, const KeyPath& path, const ArraySink& sink);
 
+// Appends a value-initialised item. A record is copied from one made once: value-initialising
+// each in place zeroes the whole object, padding included, before its members' initialisers
+// run, which costs several times the copy.
+template <typename T>
+typename T::value_type& EmplaceDefault(T& vector) {
+  using Item = typename T::value_type;
+  if constexpr (JsonRecord<Item>) {
+    static const Item kFresh{};
+    return vector.emplace_back(kFresh);
+  } else {
+    return vector.emplace_back();
+  }
+}
+
 }  // namespace internal
 
 template <typename T>
@@ -132,7 +146,7 @@ void ReadInto(const Element& value, const KeyPath& path, T& out) {
         internal::ArraySink{
             &out, [](void* vector, std::size_t count) { static_cast<T*>(vector)->reserve(count); },
             [](void* vector, const Element& item, const KeyPath& item_path) {
-              ReadInto(item, item_path, static_cast<T*>(vector)->emplace_back());
+              ReadInto(item, item_path, internal::EmplaceDefault(*static_cast<T*>(vector)));
             }});
   } else {
     internal::ReadValue(value, path, out);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "platform/log/log.h"
@@ -100,6 +102,10 @@ TEST(JsonDecodeTest, ReadsNumbersAndQuotedNumbersByMemberType) {
       {"quoted fraction into int", R"({"small":"12.5"})", {}, "a number with a fraction"},
       {"int32 bounds", R"({"small":-2147483648})", small(-2147483648), ""},
       {"above int32", R"({"small":2147483648})", {}, "a number out of range"},
+      {"quoted negative int", R"({"small":"-12"})", small(-12), ""},
+      {"quoted with leading zeros", R"({"small":"007"})", small(7), ""},
+      {"quoted above int32", R"({"small":"2147483648"})", {}, "a number out of range"},
+      {"quoted minus alone", R"({"small":"-"})", {}, "a string that is not a number"},
       {"quoted with a space", R"({"small":" 7"})", {}, "a string that is not a number"},
       {"quoted with a plus", R"({"small":"+7"})", {}, "a string that is not a number"},
       {"empty string", R"({"small":""})", {}, "a string that is not a number"},
@@ -108,6 +114,9 @@ TEST(JsonDecodeTest, ReadsNumbersAndQuotedNumbersByMemberType) {
       {"bool for a number", R"({"small":true})", {}, "found a bool"},
       {"twelve-digit long", R"({"big":919876543210})", big(919876543210), ""},
       {"quoted long", R"({"big":"919876543210"})", big(919876543210), ""},
+      {"quoted int64 minimum", R"({"big":"-9223372036854775808"})",
+       big(std::numeric_limits<std::int64_t>::min()), ""},
+      {"quoted int into float", R"({"ratio":"-40"})", ratio(-40), ""},
       {"above int64",
        R"({"big":18446744073709551615})",
        {},
