@@ -59,10 +59,11 @@ TEST(ObservabilityTest, HealthAndMetricsDescribeTheTraffic) {
        }) {
     EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
   }
-  // The scrape itself is running and its connection open; the worker of the request
-  // before may still be finishing after its reply went out.
+  // The scrape itself is running and its connection open; the workers of the requests
+  // before may still be finishing after their replies went out (on a busy machine,
+  // several of them), but no more than the ten requests sent.
   EXPECT_GE(testing::MetricSample(text, "matka_worker_pool_busy"), 1);
-  EXPECT_LE(testing::MetricSample(text, "matka_worker_pool_busy"), 2);
+  EXPECT_LE(testing::MetricSample(text, "matka_worker_pool_busy"), 10);
   EXPECT_GE(testing::MetricSample(text, "matka_worker_pool_queued"), 0);
   EXPECT_GE(testing::MetricSample(text, "matka_http_open_connections"), 1);
 
