@@ -61,7 +61,10 @@ ip::address NormalisedAddress(ip::address address) {
 }
 
 Status TrustedProxies::Add(std::string_view spec) {
-  const Error malformed{"\"" + std::string(spec) + "\" is not an IP address or ADDRESS/BITS", ""};
+  // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+  std::string quoted = "\"";
+  quoted.append(spec).append("\"");
+  const Error malformed{quoted + " is not an IP address or ADDRESS/BITS", ""};
   size_t slash = spec.find('/');
   std::optional<ip::address> parsed = ParseAddress(spec.substr(0, slash));
   if (!parsed)
@@ -80,8 +83,8 @@ Status TrustedProxies::Add(std::string_view spec) {
     if (parsed->is_v6() && address.is_v4())
       bits -= 96;
     if (bits < 1 || bits > width) {
-      return Error{"\"" + std::string(spec) + "\": the prefix must be from 1 to " +
-                       std::to_string(width) + " bits (0 would trust every address)",
+      return Error{quoted + ": the prefix must be from 1 to " + std::to_string(width) +
+                       " bits (0 would trust every address)",
                    ""};
     }
   }
@@ -91,7 +94,7 @@ Status TrustedProxies::Add(std::string_view spec) {
   for (int bit = 0; bit < bits; ++bit)
     kept[bit / 8] |= network.bytes[bit / 8] & static_cast<uint8_t>(0x80 >> (bit % 8));
   if (kept != network.bytes)
-    return Error{"\"" + std::string(spec) + "\" has address bits set past its prefix", ""};
+    return Error{quoted + " has address bits set past its prefix", ""};
   networks_.push_back(network);
   return Status::Ok();
 }
