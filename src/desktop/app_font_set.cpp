@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <set>
 #include <system_error>
 
 #include "platform/log/log.h"
@@ -30,6 +29,16 @@ constexpr char kRendering[] = R"(  <match target="pattern">
   <include ignore_missing="yes" prefix="xdg">fontconfig/fonts.conf</include>
 )";
 
+// Scans each file into the configuration's application fonts, as Qt's own
+// addApplicationFont does: a pattern the same as the one the folder's cache holds.
+bool AddFiles(FcConfig* config, const std::vector<fs::path>& files) {
+  for (const fs::path& file : files) {
+    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<fs::path> AppFontFiles() {
@@ -48,20 +57,18 @@ std::vector<fs::path> AppFontFiles() {
 }
 
 std::string AppFontConfig(const std::vector<fs::path>& files) {
-  std::set<fs::path> folders;
-  for (const fs::path& file : files)
-    folders.insert(file.parent_path());
   std::string xml =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
       "<fontconfig>\n";
-  // The folders' caches are the system's, built when the font packages were installed.
-  for (const fs::path& folder : folders)
-    xml += "  <dir>" + XmlEscaped(folder) + "</dir>\n";
+  // No font folder is named: the files are added one by one (UseAppFontSet), so
+  // fontconfig neither maps nor walks the cache of a folder's hundreds of other fonts
+  // (some 0.5 MB of the process's memory for the Noto folder). Folders that the user's
+  // own file adds keep using their caches.
   xml +=
       "  <cachedir>/var/cache/fontconfig</cachedir>\n"
       "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n";
-  // Every font of those folders is refused but the listed files. The folders themselves
-  // are not matched against these rules, only their fonts and subfolders.
+  // Every font is refused but the listed files, so a folder from the user's own file
+  // adds nothing either.
   xml += "  <selectfont>\n    <rejectfont><glob>*</glob></rejectfont>\n    <acceptfont>\n";
   for (const fs::path& file : files)
     xml += "      <glob>" + XmlEscaped(file) + "</glob>\n";
@@ -85,7 +92,8 @@ FontSetChoice UseAppFontSet(const std::vector<fs::path>& files) {
   const bool built = config != nullptr &&
                      FcConfigParseAndLoadFromMemory(
                          config, reinterpret_cast<const FcChar8*>(document.c_str()), FcTrue) &&
-                     FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+                     FcConfigBuildFonts(config) && AddFiles(config, files) &&
+                     FcConfigSetCurrent(config);
   // The current configuration holds its own reference.
   if (config != nullptr)
     FcConfigDestroy(config);

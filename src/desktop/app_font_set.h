@@ -20,7 +20,8 @@ namespace desktop {
 // fonts-dejavu-core): Noto Sans, Noto Sans Devanagari, DejaVu Sans and DejaVu Sans Mono.
 std::vector<std::filesystem::path> AppFontFiles();
 
-// A fontconfig document that offers exactly `files`.
+// The fontconfig document of the app's font set: it refuses every font but `files`, names
+// no font folder (UseAppFontSet adds the files themselves) and sets how they are drawn.
 std::string AppFontConfig(const std::vector<std::filesystem::path>& files);
 
 enum class FontSetChoice { kAppFonts, kSystemFonts };

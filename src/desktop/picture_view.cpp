@@ -5,12 +5,87 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "platform/device/image_codec.h"
 
 namespace desktop {
 
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+enum class PngKind { kNone, kOpaque, kTranslucent };
+
+// Whether `bytes` is a PNG whose image libpng's simple reader gives exactly as Qt's reader
+// does, and whether it has transparency: true colour of 8 bits a channel, in sRGB's gamma
+// or none named. That reader corrects other gammas, which Qt's reader leaves as they are,
+// and Qt keeps a palette or grey image in a format of its own, which it scales in its own
+// way; those are left to Qt.
+PngKind PlainPng(const std::vector<std::uint8_t>& bytes) {
+  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::size_t kIhdrEnd = 8 + 8 + 13;
+  constexpr std::uint8_t kTrueColour = 2;
+  constexpr std::uint8_t kTrueColourWithAlpha = 6;
+  constexpr std::uint32_t kSrgbGamma = 45455;
+  if (bytes.size() < kIhdrEnd ||
+      !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+      std::memcmp(&bytes[12], "IHDR", 4) != 0) {
+    return PngKind::kNone;
+  }
+  const std::uint8_t bit_depth = bytes[24];
+  const std::uint8_t colour_type = bytes[25];
+  if (bit_depth != 8 || (colour_type != kTrueColour && colour_type != kTrueColourWithAlpha)) {
+    return PngKind::kNone;
+  }
+  bool translucent = colour_type == kTrueColourWithAlpha;
+  // The chunks before the image data: gamma and transparency come there.
+  std::size_t at = 8;
+  while (at + 8 <= bytes.size()) {
+    const std::uint32_t length = BigEndian32(&bytes[at]);
+    const char* type = reinterpret_cast<const char*>(&bytes[at + 4]);
+    if (std::memcmp(type, "IDAT", 4) == 0) {
+      return translucent ? PngKind::kTranslucent : PngKind::kOpaque;
+    }
+    if (length > bytes.size() - at - 8) return PngKind::kNone;
+    if (std::memcmp(type, "gAMA", 4) == 0 &&
+        (length != 4 || BigEndian32(&bytes[at + 8]) != kSrgbGamma)) {
+      return PngKind::kNone;
+    }
+    if (std::memcmp(type, "tRNS", 4) == 0) translucent = true;
+    at += std::size_t{length} + 12;
+  }
+  return PngKind::kNone;
+}
+
+// Decodes a plain PNG with libpng instead of Qt's reader: Qt 6 looks for a reader among
+// its image format plugins first, and loads every installed one to ask (each plugin's
+// library and the libraries it needs stay in memory for good). The image has the format
+// Qt's reader gives.
+QImage DecodePlainPng(const std::vector<std::uint8_t>& bytes, PngKind kind, qint64 max_pixels) {
+  const std::optional<platform::Bitmap> bitmap = platform::PngImageCodec().Decode(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), max_pixels);
+  if (!bitmap) return {};
+  const QImage rgba(bitmap->rgba.data(), bitmap->width, bitmap->height, bitmap->width * 4,
+                    QImage::Format_RGBA8888);
+  return rgba.convertToFormat(kind == PngKind::kTranslucent ? QImage::Format_ARGB32
+                                                            : QImage::Format_RGB32);
+}
+
+}  // namespace
+
 QImage DecodeCapped(const std::vector<std::uint8_t>& bytes, qint64 max_pixels) {
+  if (const PngKind kind = PlainPng(bytes); kind != PngKind::kNone) {
+    // A file libpng refuses (cut off, or past the cap) goes to Qt's reader, as before.
+    QImage image = DecodePlainPng(bytes, kind, max_pixels);
+    if (!image.isNull()) return image;
+  }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
