@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <string_view>
@@ -60,6 +61,23 @@ void LabelView::ApplyEffects(const platform::ui::Label& label) {
     glyph_colors_ = label.glyph_colors();
     update();
   }
+  UpdateOpacity();
+}
+
+void LabelView::UpdateOpacity() {
+  const QWidget* parent = parentWidget();
+  const bool opaque = caches_drawing_ && glyph_colors_.empty() && parent != nullptr &&
+                      parent->testAttribute(Qt::WA_OpaquePaintEvent);
+  if (testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
+    return;
+  setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  drawn_ = {};
+  update();
+}
+
+QBrush LabelView::Beneath() const {
+  const QWidget* parent = parentWidget();
+  return parent == nullptr ? QBrush() : parent->palette().brush(parent->backgroundRole());
 }
 
 bool LabelView::event(QEvent* event) {
@@ -75,33 +93,59 @@ bool LabelView::event(QEvent* event) {
     case QEvent::LayoutDirectionChange:
       drawn_ = {};
       break;
+    case QEvent::ParentChange:
+      UpdateOpacity();
+      break;
     default:
       break;
   }
-  return TextLabel::event(event);
+  const bool handled = TextLabel::event(event);
+  // The news line moves every frame: the first move after a change draws the picture
+  // that the paints after it copy.
+  if (event->type() == QEvent::Move)
+    RefreshPicture();
+  return handled;
 }
 
-void LabelView::PaintCached() {
-  if (drawn_.isNull() || drawn_text_ != text()) {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap drawn(size() * ratio);
-    drawn.setDevicePixelRatio(ratio);
-    drawn.fill(Qt::transparent);
-    // The label's own drawing, into the picture: no background, which its parent paints.
-    drawing_cache_ = true;
-    render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
-    drawing_cache_ = false;
-    drawn_ = std::move(drawn);
-    drawn_text_ = text();
+bool LabelView::PictureIsCurrent() const {
+  return !drawn_.isNull() && drawn_text_ == text() &&
+         drawn_.deviceIndependentSize().toSize() == size() &&
+         (!testAttribute(Qt::WA_OpaquePaintEvent) || drawn_beneath_ == Beneath());
+}
+
+void LabelView::RefreshPicture() {
+  if (!caches_drawing_ || drawing_cache_ || !isVisible() || size().isEmpty() ||
+      testAttribute(Qt::WA_WState_InPaintEvent) || PictureIsCurrent()) {
+    return;
   }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, drawn_);
+  const qreal ratio = devicePixelRatioF();
+  QPixmap drawn(size() * ratio);
+  drawn.setDevicePixelRatio(ratio);
+  // The label's own drawing, into the picture, over the parent's colour when the label
+  // is opaque and over nothing when the parent paints beneath it.
+  const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+  drawn_beneath_ = opaque ? Beneath() : QBrush();
+  if (opaque) {
+    QPainter(&drawn).fillRect(QRect(QPoint(), size()), drawn_beneath_);
+  } else {
+    drawn.fill(Qt::transparent);
+  }
+  drawing_cache_ = true;
+  render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+  drawing_cache_ = false;
+  drawn_ = std::move(drawn);
+  drawn_text_ = text();
 }
 
 void LabelView::paintEvent(QPaintEvent* event) {
   const bool plain = glyph_colors_.empty() || textFormat() == Qt::RichText;
-  if (plain && caches_drawing_ && !drawing_cache_ && !size().isEmpty())
-    return PaintCached();
+  if (plain && caches_drawing_ && !drawing_cache_ && PictureIsCurrent()) {
+    QPainter(this).drawPixmap(0, 0, drawn_);
+    return;
+  }
+  // Qt paints nothing beneath an opaque label.
+  if (testAttribute(Qt::WA_OpaquePaintEvent) && !drawing_cache_)
+    QPainter(this).fillRect(event->rect(), Beneath());
   if (plain)
     return QLabel::paintEvent(event);
   const std::string text = this->text().toStdString();

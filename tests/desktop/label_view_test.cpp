@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QTest>
 
 #include "desktop/qt_renderer.h"
 #include "desktop/theme.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/widget_builders.h"
 
 namespace desktop {
 namespace {
@@ -64,6 +68,52 @@ TEST(LabelViewTest, GlyphCornersFontAndOverflowReachTheWidget) {
   auto* view = static_cast<LabelView*>(renderer.WidgetFor(title));
   EXPECT_TRUE(view->font().families().contains("Noto Sans Devanagari"));
   EXPECT_FALSE(view->wordWrap());
+}
+
+// The news line slides by copying what its strip already shows on screen and painting
+// only what comes into view. After every move, a change of text among them, and the wrap
+// back to the right, the strip on screen shows what drawing it afresh shows, with the
+// strip's colour around the text.
+TEST(LabelViewTest, SlidingLineOnScreenShowsWhatAFreshDrawingShows) {
+  QWidget window;
+  window.resize(kPhoneWidth, 100);
+  QtRenderer renderer(window);
+  Panel root("Root");
+  Panel& strip = Styled(root.Add<Panel>("MarqueeLine"), "marquee-line", Arrangement::kOverlay);
+  Label& news = AddStyledLabel(strip, "Marquee", "marquee",
+                               "Welcome to the demo server. Results are declared by the operator.");
+  news.SetOverflow(TextOverflow::kOverflow);
+  renderer.Render(&root);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* strip_widget = renderer.WidgetFor(strip);
+  const QColor strip_colour = strip_widget->palette().color(strip_widget->backgroundRole());
+  struct Step {
+    double x;
+    const char* text;  // a new text with the move, or none
+  };
+  const Step steps[] = {{kPhoneWidth, nullptr}, {kPhoneWidth - 2, nullptr},
+                        {300, nullptr},         {298.5, nullptr},
+                        {120, nullptr},         {118, "Results at nine"},
+                        {60, nullptr},          {-40, nullptr},
+                        {-42, nullptr},         {-150, nullptr},
+                        {kPhoneWidth, nullptr}, {kPhoneWidth - 1, nullptr}};
+  for (const Step& step : steps) {
+    if (step.text != nullptr)
+      news.SetText(step.text);
+    news.SetOffset(Vec2{step.x, 0});
+    renderer.Render(&root);
+    // The frames between: layout, then the paint of what changed, into the window's store.
+    renderer.FlushLayout();
+    QApplication::processEvents();
+    const auto* store = static_cast<const QImage*>(window.backingStore()->paintDevice());
+    const QRect place(strip_widget->mapTo(&window, QPoint()), strip_widget->size());
+    const QImage on_screen = store->copy(place).convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = strip_widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(on_screen, fresh) << "at x " << step.x;
+    EXPECT_EQ(on_screen.pixelColor(place.width() - 1, 0), strip_colour) << "at x " << step.x;
+    EXPECT_EQ(on_screen.pixelColor(0, place.height() - 1), strip_colour) << "at x " << step.x;
+  }
 }
 
 }  // namespace
