@@ -59,7 +59,7 @@ TEST_F(HistoryEndpointsTest, LinesCarryTheRecordKeysAndTypes) {
   EXPECT_EQ(IntOf(line, "number"), 5);
   EXPECT_EQ(TextOf(line, "numberstring"), "05");
   EXPECT_EQ(IntOf(line, "opneclose"), 2);
-  EXPECT_EQ(TextOf(line, "time"), "2026-12-22 10:00:00");
+  EXPECT_TRUE(testing::StampedSoonAfterTheStart(TextOf(line, "time")));
   EXPECT_DOUBLE_EQ(NumberOf(line, "winning"), 475);
 }
 

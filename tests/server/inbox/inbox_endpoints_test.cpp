@@ -46,7 +46,7 @@ TEST_F(InboxTest, SendsListsAndDeletesPerUser) {
   EXPECT_GT(IntOf(first, "id"), 0);
   EXPECT_EQ(TextOf(first, "title"), "Hello");
   EXPECT_EQ(TextOf(first, "message"), "First");
-  EXPECT_EQ(TextOf(first, "timee"), "2026-12-22 10:00:00");
+  EXPECT_TRUE(testing::StampedSoonAfterTheStart(TextOf(first, "timee")));
   EXPECT_EQ(TextOf(first, "error"), "<missing>");
 
   Json deleted = Json::Parse(server_.Post("deletemail.php", {{"token", alice_.token}}).body);

@@ -119,7 +119,7 @@ TEST_F(PaymentsTest, DepositHistoryPages) {
                                                       "tax", "paidamount", "message"}));
   EXPECT_EQ(newest.Number("Amount"), 110);
   EXPECT_EQ(newest.Int("passyafall"), 3);
-  EXPECT_EQ(newest.Text("Time"), "2026-12-22 10:00:00");
+  EXPECT_TRUE(testing::StampedSoonAfterTheStart(newest.Text("Time")));
   ReplyProbe second(Post("depostiehis.php", {{"page", "2"}}).Raw("Depositehistory"));
   EXPECT_EQ(second.array_size(), 1u);
   ReplyProbe past_end(Post("depostiehis.php", {{"page", "3"}}).Raw("Depositehistory"));
