@@ -1,5 +1,6 @@
 // A server on loopback for tests: a fresh database in a temporary folder with the
-// given migrations, the given endpoints, a clock the test steps, and a client.
+// given migrations, the given endpoints, a clock that starts at the test's moment (the test may
+// step it on), and a client.
 //
 //   TestServer server(AllMigrations(), RegisterAccountsEndpoints);
 //   auto reply = server.Post("loginpass.php", {{"tokenver", "9876543210"}, {"password", "x"}});
