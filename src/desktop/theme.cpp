@@ -106,7 +106,6 @@ QLabel[styleClass="grid-number"] { min-width: 34px; max-width: 34px; font-weight
 [styleClass="preview-headings"] QLabel { font-size: 12px; color: #9AA0B0; }
 QLabel[styleClass="preview-line"] { min-width: 36px; max-width: 36px; }
 QLabel[styleClass="preview-amount"], QLabel[styleClass="preview-half"] { min-width: 80px; max-width: 80px; }
-QLabel { color: #F4F4F6; }
 QLabel[styleClass="wallet-amount"], QLabel[styleClass="brand"], QLabel[styleClass="market-result"] { color: #F5B301; }
 QLabel[styleClass="countdown"] { color: #0E0F14; }
 QLabel[styleClass="wallet-caption"], QLabel[styleClass="field-caption"],
