@@ -11,6 +11,15 @@ namespace {
 // Near-black surfaces, gold for money, high-contrast text, 44 px touch targets at least.
 // The banner is at least as tall as the header (124 px with padding and border), so a
 // message hides the wallet figures whole instead of leaving fragments of digits.
+//
+// Qt checks a rule without a widget type against every widget it styles, and a rule with
+// one only against widgets of that type. A class that only frames carry (panels, buttons,
+// toggles: desktop::NodeFrame, spelt "desktop--NodeFrame" here) therefore names the type,
+// so a grid's labels and fields skip those rules; a class on a label names QLabel, and
+// one on a scroll view desktop::ColumnScrollArea.
+//
+// Label text takes the palette's window text colour, set in ApplyTheme: only labels whose
+// class has another colour have a colour rule.
 constexpr char kStyleSheet[] = R"(
 desktop--NodeFrame[styleClass="login-screen"], desktop--NodeFrame[styleClass="lobby-screen"] { background: #0E0F14; }
 desktop--NodeFrame[styleClass="loading"] { background: #0E0F14; }
@@ -91,7 +100,7 @@ QCheckBox::indicator:checked { background: #F5B301; border-color: #F5B301; }
 QLabel[styleClass="prompt"] { min-width: 112px; max-width: 112px; }
 desktop--NodeFrame[styleClass="error-mark"] { background: #3A1518; border-radius: 8px; padding: 4px 10px; }
 QLabel[styleClass="error-text"] { color: #FF6B6B; font-size: 13px; font-weight: bold; }
-[styleClass="result-scroll"] { min-height: 300px; }
+desktop--ColumnScrollArea[styleClass="result-scroll"] { min-height: 300px; }
 QLabel[styleClass="chart-date"] { background: #0E0F14; border-bottom: 1px solid #3A4050;
     font-size: 13px; color: #C9CED8; }
 QLabel[styleClass="chart-cell"] { background: #0E0F14; border-left: 1px solid #3A4050;
@@ -100,7 +109,7 @@ desktop--NodeFrame[styleClass="history-row"] { background: #0E0F14; border: 1px 
     margin: 3px 0px; padding: 8px; }
 desktop--NodeFrame[styleClass="digit-chip-box"] { background: #1B1F2B; border-radius: 8px; padding: 4px; }
 QLabel[styleClass="digit-chip"] { color: #F5B301; font-weight: bold; qproperty-alignment: AlignCenter; }
-[styleClass="grid-header"], desktop--NodeFrame[styleClass="grid-blank"] { background: #1B1F2B; border-radius: 6px; padding: 2px 8px; }
+QLabel[styleClass="grid-header"], desktop--NodeFrame[styleClass="grid-blank"] { background: #1B1F2B; border-radius: 6px; padding: 2px 8px; }
 QLabel[styleClass="grid-header"] { color: #F5B301; font-weight: bold; }
 QLabel[styleClass="grid-number"] { min-width: 34px; max-width: 34px; font-weight: bold; }
 [styleClass="preview-headings"] QLabel { font-size: 12px; color: #9AA0B0; }
