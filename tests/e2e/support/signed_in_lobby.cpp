@@ -32,15 +32,19 @@ SignedInLobby::SignedInLobby() : clock_(*platform::ParseIso8601(kNow)) {
     screens::BuildLobbyScreen(screen, *context_);
   });
   screens_.Register("Login", [](platform::ui::Screen&) {});
+  SignIn();
+}
+
+void SignedInLobby::SignIn() {
   const platform::HttpResult login =
       ExchangeOnce(loop_, curl_, context_->api, endpoint::kLoginPass, {kDemoMobile, kDemoPassword});
   const auto replies = JsonHelper::FromJson<AllResonseData>(login.body);
-  if (replies.size() != 1 || replies[0].status != 1) {
+  signed_in_ = replies.size() == 1 && replies[0].status == 1;
+  if (!signed_in_) {
     ADD_FAILURE() << "sign-in refused: " << login.body;
     return;
   }
   WriteSignedInRecord(replies[0], SignInKind::kAccount, prefs_, clock_, state_.wallet);
-  signed_in_ = true;
 }
 
 SignedInLobby::~SignedInLobby() = default;

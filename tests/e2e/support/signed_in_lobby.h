@@ -42,6 +42,9 @@ class SignedInLobby {
   bool started() const { return server_ != nullptr && signed_in_; }
   // An admin command on the server's database; a test failure when it exits non-zero.
   std::string Admin(const std::vector<std::string>& args);
+  // Signs in again, so the signed-in record holds what admin commands changed since
+  // (the special range, for one).
+  void SignIn();
   // Loads the Lobby and waits until its start-up loads are done.
   void OpenLobby();
   // Runs frames until `done` holds (false when the real-time bound passed first).
@@ -63,6 +66,7 @@ class SignedInLobby {
   AppContext& context() { return *context_; }
   platform::FrameLoop& loop() { return loop_; }
   platform::CurlHttpClient& curl() { return curl_; }
+  RunState& state() { return state_; }
 
  private:
   std::unique_ptr<test_support::ReferenceServer> server_;
