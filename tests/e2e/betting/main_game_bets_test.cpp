@@ -10,33 +10,18 @@
 
 #include "client/betting/get_s_pacial_game.h"
 #include "client/betting/manage_betting_panel.h"
-#include "client/foundation/exchange.h"
-#include "client/foundation/json_helper.h"
-#include "client/foundation/replies.h"
-#include "client/foundation/signed_in_record.h"
+#include "client/foundation/endpoints.h"
 #include "platform/json/decode.h"
-#include "platform/net/curl_http_client.h"
-#include "platform/net/recording_http_client.h"
-#include "platform/prefs/prefs.h"
-#include "platform/runtime/date_time.h"
-#include "platform/runtime/frame_loop.h"
-#include "platform/runtime/manual_clock.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/screen_host.h"
 #include "platform/ui/text_field.h"
-#include "screens/lobby_screen.h"
 #include "tests/e2e/support/live_exchange.h"
-#include "tests/support/server/reference_server.h"
-#include "tests/support/temp_dir.h"
+#include "tests/e2e/support/signed_in_lobby.h"
 
 namespace client {
 namespace {
-
-constexpr char kNow[] = "2026-05-01T10:00:00+05:30";
-constexpr char kDemoMobile[] = "9876543210";
-constexpr char kDemoPassword[] = "demo-pass-1";
 
 // One line of the bet history, as far as these tests read it.
 struct HistoryLine {
@@ -57,50 +42,29 @@ MATKA_JSON_FIELDS(HistoryPage, status, MarketdataHistroy)
 class MainGameBetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    server_ = test_support::ReferenceServer::Start(
-        {.demo = true, .demo_password = kDemoPassword, .now = kNow}, &error);
-    ASSERT_NE(server_, nullptr) << error;
+    ASSERT_TRUE(lobby_.started());
     // Market 3 of the demo day has closed by ten; its times move into the afternoon so that
     // its open half lies ahead, as in the morning of a real day. The results the demo
     // declared for it today go too: the server takes no bet on a declared half.
-    const auto edit =
-        server_->Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
-    ASSERT_EQ(edit.exit_code, 0) << edit.output;
+    lobby_.Admin({"edit-market", "--id", "3", "--open", "12:00", "--close", "13:00"});
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(server_->db_path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(lobby_.server().db_path().c_str(), &db), SQLITE_OK);
     const int undeclared =
         sqlite3_exec(db, "DELETE FROM market_results WHERE market_id = 3 AND day = '2026-05-01'",
                      nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(undeclared, SQLITE_OK);
-    context_ = std::make_unique<AppContext>(
-        AppContext{loop_, clock_, prefs_, screens_,
-                   ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
-    screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
-      screens::BuildLobbyScreen(screen, *context_);
-    });
-    screens_.Register("Login", [](platform::ui::Screen&) {});
-    SignIn();
-    screens_.Load("Lobby");
-    ASSERT_TRUE(RunUntil([this] {
-      return !state_.MarketsData.empty() && !state_.PananaDataSave.empty() && loop_.IsIdle();
-    }));
+    lobby_.OpenLobby();
   }
 
-  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, curl_, done); }
+  bool RunUntil(const std::function<bool()>& done) { return lobby_.RunUntil(done); }
 
   platform::HttpResult Exchange(std::string_view name, std::vector<std::string> values) {
-    return ExchangeOnce(loop_, curl_, ServerApi(server_->ApiUrl(), prefs_), name,
+    return ExchangeOnce(lobby_.loop(), lobby_.curl(), lobby_.context().api, name,
                         std::move(values));
   }
 
-  void SignIn() {
-    const platform::HttpResult login = Exchange(endpoint::kLoginPass, {kDemoMobile, kDemoPassword});
-    const auto replies = JsonHelper::FromJson<AllResonseData>(login.body);
-    ASSERT_EQ(replies.size(), 1u) << login.body;
-    WriteSignedInRecord(replies[0], SignInKind::kAccount, prefs_, clock_, state_.wallet);
-  }
+  RunState& state() { return lobby_.state(); }
 
   // The newest `count` lines of the user's bet history.
   std::vector<HistoryLine> NewestBets(std::size_t count) {
@@ -114,7 +78,7 @@ class MainGameBetsTest : public ::testing::Test {
     return lines;
   }
 
-  platform::ui::Screen& Screen() { return *screens_.current(); }
+  platform::ui::Screen& Screen() { return lobby_.screen(); }
   ManageBettingPanel& Betting() { return *Screen().FindComponent<ManageBettingPanel>(); }
   void Tap(std::string_view path) {
     auto* button = Screen().FindAs<platform::ui::Button>(path);
@@ -160,10 +124,10 @@ class MainGameBetsTest : public ::testing::Test {
   }
 
   const platform::SentRequest& LastBet() {
-    const auto bet = std::find_if(sent_.rbegin(), sent_.rend(), [](const auto& r) {
+    const auto bet = std::find_if(lobby_.sent().rbegin(), lobby_.sent().rend(), [](const auto& r) {
       return r.endpoint.ends_with("/betplace.php");
     });
-    EXPECT_NE(bet, sent_.rend());
+    EXPECT_NE(bet, lobby_.sent().rend());
     return *bet;
   }
   static std::vector<std::pair<std::string, std::string>> Fields(const platform::SentRequest& r) {
@@ -177,31 +141,20 @@ class MainGameBetsTest : public ::testing::Test {
                            [](float sum, const HistoryLine& line) { return sum + line.amount; });
   }
 
-  std::unique_ptr<test_support::ReferenceServer> server_;
-  platform::TempDir dir_;
-  platform::Prefs prefs_{dir_.FilePath("prefs.json")};
-  platform::CurlHttpClient curl_;
-  std::vector<platform::SentRequest> sent_;
-  platform::RecordingHttpClient recorder_{curl_, "", sent_};
-  platform::FrameLoop loop_{recorder_};
-  platform::ManualClock clock_{*platform::ParseIso8601(kNow)};
-  RunState state_;
-  // The screens' controllers use the context while they are destroyed: it goes after them.
-  std::unique_ptr<AppContext> context_;
-  platform::ui::ScreenHost screens_{loop_};
+  SignedInLobby lobby_;
 };
 
 // The typical single-panna bet: two lines, 30 in all, fields in the documented order; the
 // wallet, the banner, the grid and the selection afterwards.
 TEST_F(MainGameBetsTest, SinglePannaBetOnMarketThreeOpen) {
-  const float deposit = state_.wallet.GetDepositWallet();
+  const float deposit = state().wallet.GetDepositWallet();
   EnterMarket3AndChoose(3);
-  ASSERT_EQ(state_.betting.ANkNUmber, 3);
+  ASSERT_EQ(state().betting.ANkNUmber, 3);
   Stake("127", "10");
   Stake("136", "20");
   SubmitAndWait("Submit");
 
-  const std::string token = prefs_.GetString("Token");
+  const std::string token = lobby_.prefs().GetString("Token");
   EXPECT_EQ(
       Fields(LastBet()),
       (std::vector<std::pair<std::string, std::string>>{
@@ -214,8 +167,8 @@ TEST_F(MainGameBetsTest, SinglePannaBetOnMarketThreeOpen) {
           {"panna", "3"},
           {"opneclose", "1"}}));
   EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
-  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 30);
-  EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
+  EXPECT_EQ(state().wallet.GetDepositWallet(), deposit - 30);
+  EXPECT_EQ(state().betting.AddMarketbett, std::vector<int>{31});
   const auto fields = Screen().Find("BetInputcontainer")->TextFields();
   EXPECT_EQ(fields.size(), 120u);
   EXPECT_TRUE(std::all_of(fields.begin(), fields.end(), [](auto* f) { return f->text().empty(); }));
@@ -234,7 +187,7 @@ TEST_F(MainGameBetsTest, SinglePannaBetOnMarketThreeOpen) {
 
 // The same bet with market 5's close half added in picker 1 covers both halves: 60 in all.
 TEST_F(MainGameBetsTest, SecondMarketHalfFromPickerOne) {
-  const float deposit = state_.wallet.GetDepositWallet();
+  const float deposit = state().wallet.GetDepositWallet();
   EnterMarket3AndChoose(3);
   Stake("127", "10");
   Stake("136", "20");
@@ -248,8 +201,8 @@ TEST_F(MainGameBetsTest, SecondMarketHalfFromPickerOne) {
   EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"MarketCount", "31,52"}));
   EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "60"}));
   EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
-  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 60);
-  EXPECT_EQ(state_.betting.AddMarketbett, std::vector<int>{31});
+  EXPECT_EQ(state().wallet.GetDepositWallet(), deposit - 60);
+  EXPECT_EQ(state().betting.AddMarketbett, std::vector<int>{31});
   const std::vector<HistoryLine> lines = NewestBets(4);
   EXPECT_EQ(Total(lines), 60);
 }
@@ -257,7 +210,7 @@ TEST_F(MainGameBetsTest, SecondMarketHalfFromPickerOne) {
 // A bet on market 9, the panels closed, then a bet on market 10: the second request covers
 // market 10 alone, as its panel said.
 TEST_F(MainGameBetsTest, NextMarketEnteredIsTheOnlyOneCharged) {
-  const float deposit = state_.wallet.GetDepositWallet();
+  const float deposit = state().wallet.GetDepositWallet();
   EnterAndChoose(9, 1);
   Stake("5", "10");
   SubmitAndWait("Submit");
@@ -273,7 +226,7 @@ TEST_F(MainGameBetsTest, NextMarketEnteredIsTheOnlyOneCharged) {
   const auto fields = Fields(LastBet());
   EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"MarketCount", "101"}));
   EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "10"}));
-  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 20);
+  EXPECT_EQ(state().wallet.GetDepositWallet(), deposit - 20);
   const std::vector<HistoryLine> lines = NewestBets(1);
   EXPECT_EQ(lines[0].marketname, "Milan Night");
   EXPECT_EQ(lines[0].amount, 10);
@@ -281,7 +234,7 @@ TEST_F(MainGameBetsTest, NextMarketEnteredIsTheOnlyOneCharged) {
 
 // A generated bet: SP DP TP on ank 0 with single pannas, 10 points each.
 TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
-  const float deposit = state_.wallet.GetDepositWallet();
+  const float deposit = state().wallet.GetDepositWallet();
   EnterMarket3AndChoose(7);
   Screen().FindAs<platform::ui::TextField>("inputField")->UserSet("0");
   Screen().FindAs<platform::ui::TextField>("inputFieldPoint")->UserSet("10");
@@ -293,7 +246,7 @@ TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
   EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"amount", "120"}));
   EXPECT_EQ(fields[6], (std::pair<std::string, std::string>{"panna", "7"}));
   EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
-  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 120);
+  EXPECT_EQ(state().wallet.GetDepositWallet(), deposit - 120);
   EXPECT_FALSE(Screen().Find("EnterDigitActive")->active());
   const std::vector<HistoryLine> lines = NewestBets(12);
   EXPECT_EQ(Total(lines), 120);
@@ -304,10 +257,9 @@ TEST_F(MainGameBetsTest, GeneratedPannasOfAnkZero) {
 // The special game on the special market 3 over two picked market-halves: the server
 // records the typed numbers on all three halves and debits the total the panel showed.
 TEST_F(MainGameBetsTest, SpecialGameOverTwoMarketHalves) {
-  const auto range = server_->Admin({"set-special-range", "--start", "3", "--end", "5"});
-  ASSERT_EQ(range.exit_code, 0) << range.output;
-  SignIn();
-  const float deposit = state_.wallet.GetDepositWallet();
+  lobby_.Admin({"set-special-range", "--start", "3", "--end", "5"});
+  lobby_.SignIn();
+  const float deposit = state().wallet.GetDepositWallet();
   EnterMarket3AndChoose(3);
   Tap("EasyModeButton");
   for (const auto& [number, amount] : {std::pair{"127", "10"}, std::pair{"136", "20"}}) {
@@ -325,15 +277,15 @@ TEST_F(MainGameBetsTest, SpecialGameOverTwoMarketHalves) {
   ASSERT_TRUE(special.bet_in_flight());
   ASSERT_TRUE(RunUntil([&] { return !special.bet_in_flight(); }));
 
-  const auto bet = std::find_if(sent_.rbegin(), sent_.rend(), [](const auto& r) {
+  const auto bet = std::find_if(lobby_.sent().rbegin(), lobby_.sent().rend(), [](const auto& r) {
     return r.endpoint.ends_with("/betplacedf.php");
   });
-  ASSERT_NE(bet, sent_.rend());
+  ASSERT_NE(bet, lobby_.sent().rend());
   const auto fields = Fields(*bet);
   EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"amount", "90"}));
   EXPECT_EQ(fields[5], (std::pair<std::string, std::string>{"MarketCount", "52,101,31"}));
   EXPECT_EQ(Text("ErrorText"), "Bet placed successfully");
-  EXPECT_EQ(state_.wallet.GetDepositWallet(), deposit - 90);
+  EXPECT_EQ(state().wallet.GetDepositWallet(), deposit - 90);
   const std::vector<HistoryLine> lines = NewestBets(6);
   EXPECT_EQ(Total(lines), 90);
   EXPECT_EQ(Text("GetSPacialGame.Amount"), "0");
