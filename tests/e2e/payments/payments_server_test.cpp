@@ -7,83 +7,53 @@
 #include <string>
 #include <vector>
 
-#include "client/foundation/app_context.h"
 #include "client/foundation/decimal_text.h"
-#include "client/foundation/exchange.h"
+#include "client/foundation/endpoints.h"
 #include "client/foundation/json_helper.h"
 #include "client/foundation/market_records.h"
 #include "client/foundation/replies.h"
-#include "client/foundation/signed_in_record.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/image_codec.h"
-#include "platform/net/curl_http_client.h"
-#include "platform/prefs/prefs.h"
 #include "platform/runtime/date_time.h"
-#include "platform/runtime/frame_loop.h"
-#include "platform/runtime/manual_clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_container.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/screen_host.h"
 #include "platform/ui/text_field.h"
-#include "screens/lobby_screen.h"
 #include "tests/e2e/support/live_exchange.h"
-#include "tests/support/server/reference_server.h"
-#include "tests/support/temp_dir.h"
+#include "tests/e2e/support/signed_in_lobby.h"
 
 namespace client {
 namespace {
 
 constexpr char kDemoMobile[] = "9876543210";
-constexpr char kDemoPassword[] = "demo-pass-1";
-constexpr char kMorning[] = "2026-05-01T10:00:00+05:30";
 
 class PaymentsServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    server_ = test_support::ReferenceServer::Start(
-        {.demo = true, .demo_password = kDemoPassword, .now = kMorning}, &error);
-    ASSERT_NE(server_, nullptr) << error;
-    state_.clipboard = &clipboard_;
-    context_ = std::make_unique<AppContext>(
-        AppContext{loop_, clock_, prefs_, screens_,
-                   ServiceUrls{server_->ApiUrl(), server_->ImageUrl(), "https://wa.me/"}, state_});
-    screens_.Register("Lobby", [this](platform::ui::Screen& screen) {
-      screens::BuildLobbyScreen(screen, *context_);
-    });
-    screens_.Register("Login", [](platform::ui::Screen&) {});
+    ASSERT_TRUE(lobby_.started());
+    lobby_.state().clipboard = &clipboard_;
   }
 
-  // Signs the demo user in outside any screen, as a sign-in flow does, and opens the Lobby.
+  // Signs the demo user in again, so the record holds what admin commands changed since,
+  // and opens the Lobby.
   void SignInAndOpenLobby() {
-    const auto login = JsonHelper::FromJson<AllResonseData>(
-        Exchange(endpoint::kLoginPass, {kDemoMobile, kDemoPassword}));
-    ASSERT_EQ(login.size(), 1u);
-    ASSERT_EQ(login[0].status, 1) << login[0].message;
-    WriteSignedInRecord(login[0], SignInKind::kAccount, prefs_, clock_, state_.wallet);
-    ASSERT_TRUE(screens_.Load("Lobby"));
-    ASSERT_TRUE(RunUntil([&] {
-      return At<platform::ui::ListContainer>("MarketGet.MarketContainer")->RowCount() > 0 &&
-             !loop_.http().HasPending();
-    }));
+    lobby_.SignIn();
+    lobby_.OpenLobby();
   }
 
+  bool RunUntil(const std::function<bool()>& done) { return lobby_.RunUntil(done); }
+  bool Settle() { return lobby_.Settle(); }
+  RunState& state() { return lobby_.state(); }
   std::string Exchange(std::string_view name, std::vector<std::string> values) {
-    return ExchangeOnce(loop_, http_, ServerApi(server_->ApiUrl(), prefs_), name, std::move(values))
+    return ExchangeOnce(lobby_.loop(), lobby_.curl(), lobby_.context().api, name, std::move(values))
         .body;
-  }
-
-  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(loop_, http_, done); }
-  bool Settle() {
-    return RunUntil([&] { return !loop_.http().HasPending(); });
   }
 
   template <typename T>
   T* At(std::string_view path) {
-    T* node = screens_.current()->FindAs<T>(path);
+    T* node = lobby_.screen().FindAs<T>(path);
     EXPECT_NE(node, nullptr) << path;
     return node;
   }
@@ -117,7 +87,7 @@ class PaymentsServerTest : public ::testing::Test {
   }
   // The id of the operator's pending request whose console line holds `needle`.
   std::string PendingId(const std::string& listing, const std::string& needle) {
-    const auto listed = server_->Admin({listing});
+    const auto listed = lobby_.server().Admin({listing});
     std::istringstream lines(listed.output);
     for (std::string line; std::getline(lines, line);) {
       if (line.find(needle) != std::string::npos)
@@ -127,16 +97,9 @@ class PaymentsServerTest : public ::testing::Test {
     return "";
   }
 
-  std::unique_ptr<test_support::ReferenceServer> server_;
-  platform::TempDir dir_;
-  platform::Prefs prefs_{dir_.FilePath("prefs.json")};
-  platform::CurlHttpClient http_;
-  platform::FrameLoop loop_{http_};
-  platform::ManualClock clock_{*platform::ParseIso8601(kMorning)};
-  platform::ui::ScreenHost screens_{loop_};
+  // The screens copy to it until they are gone: it outlives them.
   platform::MemoryClipboard clipboard_;
-  RunState state_;
-  std::unique_ptr<AppContext> context_;
+  SignedInLobby lobby_;
 };
 
 // The deposit panel shows the operator's UPI id and draws its QR picture; a deposit the
@@ -144,7 +107,7 @@ class PaymentsServerTest : public ::testing::Test {
 // the next wallet refresh.
 TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
   SignInAndOpenLobby();
-  const float deposit = state_.wallet.GetDepositWallet();
+  const float deposit = state().wallet.GetDepositWallet();
   OpenFromMenu("OpenDepositPanel");
   EXPECT_FALSE(Text("UPIIDCopy").empty());
   const auto& picture = At<platform::ui::Image>("targetImage")->picture();
@@ -160,7 +123,7 @@ TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
   Put("Depostie.TranstionInput", "UTR987654321");
   EXPECT_EQ(PressAndReadBanner("RequestDeposite"), "Deposit request submitted");
   const auto approved =
-      server_->Admin({"approve-deposit", "--id", PendingId("deposits", "UTR987654321")});
+      lobby_.server().Admin({"approve-deposit", "--id", PendingId("deposits", "UTR987654321")});
   ASSERT_EQ(approved.exit_code, 0) << approved.output;
 
   Tap("CloseDepositPanel");
@@ -181,25 +144,26 @@ TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
 // with their amounts, the tax and what was paid; the rejected amount is back in winnings.
 TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
   ASSERT_EQ(
-      server_
-          ->Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet", "winnings"})
+      lobby_.server()
+          .Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet", "winnings"})
           .exit_code,
       0);
   SignInAndOpenLobby();
-  ASSERT_EQ(state_.wallet.GetWinWallet(), 1500);
+  ASSERT_EQ(state().wallet.GetWinWallet(), 1500);
   OpenFromMenu("OpenWithdrawalPanel");
   Put("WithdrawalAmount", "600");
   EXPECT_EQ(PressAndReadBanner("GenrateRequest"), "Withdrawal request submitted");
-  EXPECT_EQ(state_.wallet.GetWinWallet(), 900);
+  EXPECT_EQ(state().wallet.GetWinWallet(), 900);
   EXPECT_EQ(Text("WinWalletaddfundsPanel"), "\u20b9900");
   Put("WithdrawalAmount", "700");
   EXPECT_EQ(PressAndReadBanner("GenrateRequest"), "Withdrawal request submitted");
+  ASSERT_EQ(lobby_.server()
+                .Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")})
+                .exit_code,
+            0);
   ASSERT_EQ(
-      server_->Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")}).exit_code,
-      0);
-  ASSERT_EQ(
-      server_
-          ->Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "), "--tax", "70"})
+      lobby_.server()
+          .Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "), "--tax", "70"})
           .exit_code,
       0);
 
@@ -212,38 +176,38 @@ TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
             (std::vector<std::string>{"UPI", "600", "0", "0", "Reject",
                                       RowTexts("WithdrawlsConatiner", 1)[5]}));
   Tap("RotateImage");
-  ASSERT_TRUE(RunUntil([&] { return state_.wallet.GetWinWallet() == 800; }));
+  ASSERT_TRUE(RunUntil([&] { return state().wallet.GetWinWallet() == 800; }));
 }
 
 // A transfer out of the unclear wallet takes both balances from the server; a market's
 // row opens the user's unsettled lines on it, labelled by game type and half.
 TEST_F(PaymentsServerTest, UnclearTransferAndOneMarketsLines) {
-  ASSERT_EQ(
-      server_->Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet", "unclear"})
-          .exit_code,
-      0);
+  ASSERT_EQ(lobby_.server()
+                .Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet", "unclear"})
+                .exit_code,
+            0);
   SignInAndOpenLobby();
   // A market whose open half still takes bets this morning.
   int market = 0;
-  for (const Marketdata& m : JsonHelper::FromJson<Marketdata>(state_.MarketsData)) {
-    const auto opens = platform::TimeOnDate(m.opentime, clock_.LocalNow());
-    if (market == 0 && opens && opens->utc > clock_.LocalNow().utc)
+  for (const Marketdata& m : JsonHelper::FromJson<Marketdata>(state().MarketsData)) {
+    const auto opens = platform::TimeOnDate(m.opentime, lobby_.clock().LocalNow());
+    if (market == 0 && opens && opens->utc > lobby_.clock().LocalNow().utc)
       market = m.id;
   }
-  ASSERT_NE(market, 0) << state_.MarketsData;
+  ASSERT_NE(market, 0) << state().MarketsData;
   const std::string bet =
       Exchange(endpoint::kBetPlace,
                {"0", R"({"bets":[{"value":10,"index":"127"},{"value":20,"index":"136"}]})",
                 std::to_string(market) + "1", std::to_string(market), "30", "3", "1"});
   ASSERT_EQ(JsonHelper::FromJson<ChangePassResponse>(bet).at(0).status, 1) << bet;
-  const float winnings = state_.wallet.GetWinWallet();
+  const float winnings = state().wallet.GetWinWallet();
 
   OpenFromMenu("OpenUnclearWallet");
   EXPECT_EQ(Text("TranUnclearWallet"), "80");
   Put("TransferUnclear.TranstionInput", "30");
   EXPECT_EQ(PressAndReadBanner("RequestTransfer"), "Transfer successful");
-  EXPECT_EQ(state_.wallet.GetUnclearWallet(), 50);
-  EXPECT_EQ(state_.wallet.GetWinWallet(), winnings + 30);
+  EXPECT_EQ(state().wallet.GetUnclearWallet(), 50);
+  EXPECT_EQ(state().wallet.GetWinWallet(), winnings + 30);
   EXPECT_EQ(Text("TranUnclearWallet"), "50");
 
   auto* markets = At<platform::ui::ListContainer>("UnclearHistroy.MarketContainer");

@@ -67,6 +67,7 @@ class SignedInLobby {
   platform::FrameLoop& loop() { return loop_; }
   platform::CurlHttpClient& curl() { return curl_; }
   RunState& state() { return state_; }
+  platform::ManualClock& clock() { return clock_; }
 
  private:
   std::unique_ptr<test_support::ReferenceServer> server_;
