@@ -18,6 +18,7 @@
 
 #include "desktop/demo_server.h"
 #include "platform/runtime/child_process.h"
+#include "tests/e2e/desktop/demo_world.h"
 
 extern char** environ;
 
@@ -51,7 +52,8 @@ class DriverProcess {
     std::vector<std::string> args = {MATKA_CLIENT_BINARY, "--driver", "--virtual-time"};
     args.insert(args.end(), flags.begin(), flags.end());
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
     argv.push_back(nullptr);
     EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -81,10 +83,12 @@ class DriverProcess {
         return answer;
       }
       pollfd pfd{from_client_, POLLIN, 0};
-      if (poll(&pfd, 1, 30000) <= 0) return "";
+      if (poll(&pfd, 1, 30000) <= 0)
+        return "";
       char chunk[4096];
       const ssize_t n = read(from_client_, chunk, sizeof chunk);
-      if (n <= 0) return "";
+      if (n <= 0)
+        return "";
       buffer_.append(chunk, static_cast<size_t>(n));
     }
   }
@@ -129,28 +133,12 @@ int CaptchaAnswer(DriverProcess& driver) {
 
 class DriverEndToEndTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("matka-driver-e2e-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    DemoServerOptions options;
-    options.binary = MATKA_SERVER_BINARY;
-    options.database = dir_ / "demo.db";
-    options.extra_args = {"--demo-password", kPassword};
-    auto started = DemoServer::Start(options);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started))
-        << std::get<std::string>(started);
-    server_ = std::move(std::get<std::unique_ptr<DemoServer>>(started));
-  }
-  void TearDown() override {
-    server_.reset();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { ASSERT_NE(world_.server(), nullptr) << world_.error(); }
 
   // The output of `matka-server admin` on the demo database.
   std::string Admin(const std::string& command) {
     const std::string line = std::string(MATKA_SERVER_BINARY) + " admin --db " +
-                             (dir_ / "demo.db").string() + " " + command + " 2>&1";
+                             (world_.dir() / "demo.db").string() + " " + command + " 2>&1";
     std::string output;
     if (FILE* pipe = popen(line.c_str(), "r")) {
       char chunk[256];
@@ -161,15 +149,14 @@ class DriverEndToEndTest : public testing::Test {
     return output;
   }
 
-  fs::path dir_;
-  std::unique_ptr<DemoServer> server_;
+  DemoWorld world_{"matka-driver-e2e", {"--demo-password", kPassword}};
 };
 
 // A whole session through the protocol: the Login time line on virtual time, a password
 // sign-in typed as a user would, the Lobby, the store and the requests with their secrets
 // masked, the log, the back key, a restart, a screenshot and quitting.
 TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
-  DriverProcess driver(server_->api_url(), dir_ / "data");
+  DriverProcess driver(world_.server()->api_url(), world_.dir() / "data");
   EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Login"})");
   EXPECT_NE(driver.Ok(R"({"cmd":"tree"})").find(R"("name":"LondingPanel")"), std::string::npos);
   EXPECT_NE(driver.Ok(R"({"cmd":"get","path":"LoginPanel"})").find(R"("shown":false)"),
@@ -194,9 +181,11 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
   const std::string prefs = driver.Ok(R"({"cmd":"prefs"})");
   EXPECT_NE(prefs.find(R"("Token":{"type":"string","value":"***"})"), std::string::npos) << prefs;
   const std::string requests = driver.Ok(R"({"cmd":"requests"})");
-  EXPECT_NE(requests.find(std::string(R"({"method":"POST","endpoint":"loginpass.php","fields":[["tokenver",")") +
-                          kMobile + R"("],["password","***"]]})"),
-            std::string::npos)
+  EXPECT_NE(
+      requests.find(
+          std::string(R"({"method":"POST","endpoint":"loginpass.php","fields":[["tokenver",")") +
+          kMobile + R"("],["password","***"]]})"),
+      std::string::npos)
       << requests;
   const std::string log = driver.Ok(R"({"cmd":"log","since":0})");
   EXPECT_NE(log.find(R"({"i":0,"level":")"), std::string::npos) << log;
@@ -205,13 +194,14 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
   EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Lobby"})");
 
   // A token stored two days ago is dropped when the app starts again.
-  driver.Ok(R"({"cmd":"prefs-set","key":"TokenSavedTime","type":"string","value":"2000-01-01T00:00:00.0000000+00:00"})");
+  driver.Ok(
+      R"({"cmd":"prefs-set","key":"TokenSavedTime","type":"string","value":"2000-01-01T00:00:00.0000000+00:00"})");
   driver.Ok(R"({"cmd":"restart"})");
   EXPECT_EQ(driver.Ok(R"({"cmd":"screen"})"), R"({"ok":true,"screen":"Login"})");
   driver.Ok(R"({"cmd":"advance","seconds":2.5})");
   EXPECT_EQ(driver.Ok(R"({"cmd":"prefs"})").find("\"Token\""), std::string::npos);
 
-  const fs::path shot = dir_ / "login.png";
+  const fs::path shot = world_.dir() / "login.png";
   driver.Ok(R"({"cmd":"screenshot","file":")" + shot.string() + "\"}");
   std::ifstream png(shot, std::ios::binary);
   char magic[8] = {};
@@ -230,7 +220,7 @@ TEST_F(DriverEndToEndTest, SignsInAndInspectsTheAppThroughEveryCommand) {
 // confirmed and the Lobby is reached without any wait of the harness's own.
 TEST_F(DriverEndToEndTest, RegistrationWithSettleAloneReachesTheLobby) {
   constexpr char kNewMobile[] = "9123456780";
-  DriverProcess driver(server_->api_url(), dir_ / "data", "local");
+  DriverProcess driver(world_.server()->api_url(), world_.dir() / "data", "local");
   driver.Ok(R"({"cmd":"advance","seconds":3})");
   driver.Ok(R"({"cmd":"tap","path":"OpenRegisterPanel"})");
   driver.Ok(std::string(R"({"cmd":"set","path":"UsermobileReg","text":")") + kNewMobile + "\"}");
@@ -254,7 +244,7 @@ TEST_F(DriverEndToEndTest, RegistrationWithSettleAloneReachesTheLobby) {
 // and password at every start: the same on the second run, kept owner-only in the data
 // folder, never in the log, and they sign in, also on a demo database seeded before.
 TEST_F(DriverEndToEndTest, DemoPrintsCredentialsThatSignIn) {
-  const fs::path data = dir_ / "demo-data";
+  const fs::path data = world_.dir() / "demo-data";
   {
     // A demo database that an earlier launcher seeded with a password nobody was shown.
     fs::create_directories(data);
@@ -267,7 +257,7 @@ TEST_F(DriverEndToEndTest, DemoPrintsCredentialsThatSignIn) {
   std::string first_password;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    const fs::path messages = dir_ / ("stderr-" + std::to_string(run));
+    const fs::path messages = world_.dir() / ("stderr-" + std::to_string(run));
     DriverProcess driver(
         {"--demo", "--server", MATKA_SERVER_BINARY, "--data-dir", data.string(), "--push", "off"},
         messages);

@@ -21,6 +21,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/e2e/desktop/child_process.h"
+#include "tests/e2e/desktop/demo_world.h"
 #include "tests/e2e/desktop/driven_client.h"
 #include "tests/e2e/desktop/layout_audit.h"
 
@@ -60,25 +61,11 @@ bool Known(const std::string& state, const LayoutFinding& finding) {
 class LayoutAuditTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("matka-layout-audit-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    DemoServerOptions options;
-    options.binary = MATKA_SERVER_BINARY;
-    options.database = dir_ / "demo.db";
-    options.extra_args = {"--demo-password", kPassword, "--now", kNow};
-    auto started = DemoServer::Start(options);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started))
-        << std::get<std::string>(started);
-    server_ = std::move(std::get<std::unique_ptr<DemoServer>>(started));
-    client_ = std::make_unique<DrivenClient>(server_->api_url(), server_->image_url(),
-                                             dir_ / "data", kNow);
+    ASSERT_NE(world_.server(), nullptr) << world_.error();
+    client_ = std::make_unique<DrivenClient>(
+        world_.server()->api_url(), world_.server()->image_url(), world_.dir() / "data", kNow);
   }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { client_.reset(); }
 
   // Audits what is drawn now as state `name`.
   void Check(const std::string& name) {
@@ -97,8 +84,7 @@ class LayoutAuditTest : public testing::Test {
     targets_ += figures.targets;
   }
 
-  fs::path dir_;
-  std::unique_ptr<DemoServer> server_;
+  DemoWorld world_{"matka-layout-audit", {"--demo-password", kPassword, "--now", kNow}};
   std::unique_ptr<DrivenClient> client_;
   int states_ = 0;
   int labels_ = 0;
@@ -177,7 +163,7 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   Check("lobby-settings");
   QImage photo(320, 240, QImage::Format_RGB32);
   photo.fill(QColor(40, 120, 200));
-  const std::string photo_file = (dir_ / "photo.png").string();
+  const std::string photo_file = (world_.dir() / "photo.png").string();
   ASSERT_TRUE(photo.save(QString::fromStdString(photo_file), "PNG"));
   c.Ok(R"({"cmd":"pick","file":")" + photo_file + "\"}");
   c.Ok(R"({"cmd":"tap","path":"OpenGallery"})");
@@ -338,8 +324,8 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   open_payment_panel("OpenUnclearWallet");
   bool unclear_lines = false;
   for (int market = 0; market < 10 && !unclear_lines; ++market) {
-    if (c.Send(R"({"cmd":"tap","path":"UnclearHistroy.MarketContainer/)" +
-               std::to_string(market) + R"(/marketHistroy"})")
+    if (c.Send(R"({"cmd":"tap","path":"UnclearHistroy.MarketContainer/)" + std::to_string(market) +
+               R"(/marketHistroy"})")
             .starts_with(R"({"ok":false)"))
       break;
     c.Ok(R"({"cmd":"advance","seconds":0.5})");
@@ -354,8 +340,8 @@ TEST_F(LayoutAuditTest, EveryScreenshotStatePassesTheLayoutRules) {
   c.Send(R"({"cmd":"tap","path":"CloseSidePanel"})");
 
   // The bet placed above settled as won, above the demo's lost lines.
-  ASSERT_TRUE(RunTool({MATKA_SERVER_BINARY, "admin", "--db", (dir_ / "demo.db").string(), "--now",
-                       kNow, "settle-line", "--id", "8", "--won"},
+  ASSERT_TRUE(RunTool({MATKA_SERVER_BINARY, "admin", "--db", (world_.dir() / "demo.db").string(),
+                       "--now", kNow, "settle-line", "--id", "8", "--won"},
                       {}, std::chrono::seconds(30)));
   open_from_side_menu("OpenMyBirds");
   c.Ok(R"({"cmd":"advance","seconds":1})");

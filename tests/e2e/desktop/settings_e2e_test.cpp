@@ -12,6 +12,7 @@
 
 #include "desktop/demo_server.h"
 #include "desktop/theme.h"
+#include "tests/e2e/desktop/demo_world.h"
 #include "tests/e2e/desktop/driven_client.h"
 
 namespace desktop {
@@ -25,28 +26,14 @@ constexpr char kNow[] = "2026-03-02T12:00:00+05:30";
 class SettingsEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("matka-settings-e2e-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    DemoServerOptions options;
-    options.binary = MATKA_SERVER_BINARY;
-    options.database = dir_ / "demo.db";
-    options.extra_args = {"--demo-password", kPassword, "--now", kNow};
-    auto started = DemoServer::Start(options);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<DemoServer>>(started))
-        << std::get<std::string>(started);
-    server_ = std::move(std::get<std::unique_ptr<DemoServer>>(started));
-    client_ = std::make_unique<DrivenClient>(server_->api_url(), server_->image_url(),
-                                             dir_ / "data", kNow);
+    ASSERT_NE(world_.server(), nullptr) << world_.error();
+    client_ = std::make_unique<DrivenClient>(
+        world_.server()->api_url(), world_.server()->image_url(), world_.dir() / "data", kNow);
     client_->Ok(R"({"cmd":"advance","seconds":3.5})");
     client_->Ok(R"({"cmd":"settle"})");
     client_->SignIn("9876543210", kPassword);
   }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { client_.reset(); }
 
   // The colour drawn at the middle of the node at `path`.
   QColor ColourAtMiddleOf(const std::string& path) {
@@ -55,8 +42,7 @@ class SettingsEndToEndTest : public testing::Test {
     return client_->Grab().pixelColor(place.center());
   }
 
-  fs::path dir_;
-  std::unique_ptr<DemoServer> server_;
+  DemoWorld world_{"matka-settings-e2e", {"--demo-password", kPassword, "--now", kNow}};
   std::unique_ptr<DrivenClient> client_;
 };
 
@@ -66,7 +52,7 @@ TEST_F(SettingsEndToEndTest, PickedPictureSurvivesRestart) {
   DrivenClient& c = *client_;
   QImage green(300, 200, QImage::Format_RGB32);
   green.fill(QColor(0, 200, 0));
-  const fs::path photo = dir_ / "photo.png";
+  const fs::path photo = world_.dir() / "photo.png";
   ASSERT_TRUE(green.save(QString::fromStdString(photo.string()), "PNG"));
 
   c.Ok(R"({"cmd":"tap","path":"OpenSidePanel"})");
@@ -74,10 +60,10 @@ TEST_F(SettingsEndToEndTest, PickedPictureSurvivesRestart) {
   c.Ok(R"({"cmd":"advance","seconds":0.5})");
   c.Ok(R"({"cmd":"pick","file":""})");
   c.Ok(R"({"cmd":"tap","path":"OpenGallery"})");
-  EXPECT_FALSE(fs::exists(dir_ / "data" / "profile.png"));
+  EXPECT_FALSE(fs::exists(world_.dir() / "data" / "profile.png"));
   c.Ok(R"({"cmd":"pick","file":")" + photo.string() + "\"}");
   c.Ok(R"({"cmd":"tap","path":"OpenGallery"})");
-  EXPECT_TRUE(fs::exists(dir_ / "data" / "profile.png"));
+  EXPECT_TRUE(fs::exists(world_.dir() / "data" / "profile.png"));
   EXPECT_EQ(ColourAtMiddleOf("profileImage"), QColor(0, 200, 0));
 
   c.Ok(R"({"cmd":"restart"})");
