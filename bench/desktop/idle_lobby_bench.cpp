@@ -5,7 +5,10 @@
 // same size whose 16 ms timer does nothing. The "above" counters are the Lobby's cost.
 // The Lobby's news line moves all the time; the same line alone in a window of that
 // size (news_line) is the part of the Lobby's CPU that a still screen would not spend,
-// and above_news_line what the rest of the Lobby adds to it.
+// and above_news_line what the rest of the Lobby adds to it. The bare strip window is the
+// floor under the news line: a plain Qt window that repaints a strip of its size every
+// frame (strip_repaint_above), and one that only draws that strip into an image of its
+// own (strip_into_image_above).
 //
 //   build/release/bench/desktop/desktop_idle_lobby_bench
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/desktop/idle_probe.h"
 #include "bench/desktop/launch.h"
@@ -28,9 +32,11 @@ struct Idle {
   double rss_kb = 0;
 };
 
-std::optional<Idle> MeasureIdle(const std::string& binary, const fs::path& dir) {
-  const std::optional<std::string> report =
-      bench_support::LaunchForReport(binary, {}, bench_support::kIdleReportVariable, dir / "report");
+std::optional<Idle> MeasureIdle(const std::string& binary,
+                                const fs::path& dir,
+                                std::vector<std::string> args = {}) {
+  const std::optional<std::string> report = bench_support::LaunchForReport(
+      binary, std::move(args), bench_support::kIdleReportVariable, dir / "report");
   if (!report) return std::nullopt;
   Idle idle;
   std::istringstream in(*report);
@@ -44,16 +50,23 @@ void BM_IdleLobbyWindowAgainstTimerWindow(benchmark::State& state) {
   Idle lobby_total;
   Idle timer_total;
   double news_line_cpu_total = 0;
+  double strip_repaint_cpu_total = 0;
+  double strip_into_image_cpu_total = 0;
   for (auto _ : state) {
     const std::optional<Idle> timer = MeasureIdle(MATKA_IDLE_TIMER_WINDOW_BINARY, dir);
+    const std::optional<Idle> strip_repaint = MeasureIdle(MATKA_IDLE_STRIP_WINDOW_BINARY, dir);
+    const std::optional<Idle> strip_into_image =
+        MeasureIdle(MATKA_IDLE_STRIP_WINDOW_BINARY, dir, {"--into-image"});
     const std::optional<Idle> news_line = MeasureIdle(MATKA_IDLE_NEWS_LINE_WINDOW_BINARY, dir);
     const std::optional<Idle> lobby = MeasureIdle(MATKA_IDLE_LOBBY_WINDOW_BINARY, dir);
-    if (!timer || !news_line || !lobby) {
+    if (!timer || !strip_repaint || !strip_into_image || !news_line || !lobby) {
       state.SkipWithError("a window did not report its idle cost");
       break;
     }
     timer_total.cpu_us_per_frame += timer->cpu_us_per_frame;
     timer_total.rss_kb += timer->rss_kb;
+    strip_repaint_cpu_total += strip_repaint->cpu_us_per_frame;
+    strip_into_image_cpu_total += strip_into_image->cpu_us_per_frame;
     news_line_cpu_total += news_line->cpu_us_per_frame;
     lobby_total.cpu_us_per_frame += lobby->cpu_us_per_frame;
     lobby_total.rss_kb += lobby->rss_kb;
@@ -67,6 +80,10 @@ void BM_IdleLobbyWindowAgainstTimerWindow(benchmark::State& state) {
       average(lobby_total.cpu_us_per_frame - timer_total.cpu_us_per_frame);
   state.counters["news_line_above_cpu_us_per_frame"] =
       average(news_line_cpu_total - timer_total.cpu_us_per_frame);
+  state.counters["strip_repaint_above_cpu_us_per_frame"] =
+      average(strip_repaint_cpu_total - timer_total.cpu_us_per_frame);
+  state.counters["strip_into_image_above_cpu_us_per_frame"] =
+      average(strip_into_image_cpu_total - timer_total.cpu_us_per_frame);
   state.counters["above_news_line_cpu_us_per_frame"] =
       average(lobby_total.cpu_us_per_frame - news_line_cpu_total);
   state.counters["lobby_rss_MB"] = average(lobby_total.rss_kb / 1024);
