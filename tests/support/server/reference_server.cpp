@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,12 +20,17 @@ constexpr char kListeningPrefix[] = "listening on ";
 // Seeding the demo world hashes passwords with argon2id; allow for a slow machine.
 constexpr auto kStartBound = std::chrono::seconds(60);
 
-// Runs `args` with stdout and stderr on a pipe; returns the child and the read end.
+// Runs `args` with stdout and stderr on a pipe; returns the child and the read end. The
+// server is stopped when the thread that started it ends, so a test program killed by its
+// time limit leaves no server behind to hold the machine for the tests after it.
 pid_t Spawn(const std::vector<std::string>& args, int* read_fd) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);  // the test program ended before the request took
     dup2(fds[1], STDOUT_FILENO);
     dup2(fds[1], STDERR_FILENO);
     std::vector<char*> argv;
