@@ -122,6 +122,15 @@ Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day)
   return found->value_or(DayResult{});
 }
 
+Result<std::optional<MarketDay>> FindMarketDay(Database& db, int market_id, std::string_view day) {
+  return FirstRow(
+      db.Query("SELECT m.id, m.name, m.open_time, m.close_time, r.open_panna, r.close_panna"
+               " FROM markets m LEFT JOIN market_results r ON r.market_id = m.id AND r.day = ?"
+               " WHERE m.id = ?",
+               day, market_id),
+      [](const Statement& row) { return MarketDay{ReadMarket(row), ReadResult(row, 4)}; });
+}
+
 Result<std::map<int, DayResult>> ResultsOfDay(Database& db, std::string_view day) {
   auto rows = CollectRows(
       db.Query("SELECT market_id, open_panna, close_panna FROM market_results WHERE day = ?", day),

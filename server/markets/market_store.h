@@ -60,6 +60,14 @@ struct MarketEdit {
 Status EditMarket(Database& db, int id, const MarketEdit& edit);
 
 Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day);
+
+// A market's hours with its result of one day, read in one query (a bet checks them for
+// each half it names inside its group's transaction); nothing for an unknown market.
+struct MarketDay {
+  Market market;
+  DayResult result;
+};
+Result<std::optional<MarketDay>> FindMarketDay(Database& db, int market_id, std::string_view day);
 // Every market's result of one day, by market id; markets without one are absent.
 Result<std::map<int, DayResult>> ResultsOfDay(Database& db, std::string_view day);
 // Results of one market from `first_day` to `last_day` inclusive, by day.
