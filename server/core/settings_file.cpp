@@ -3,18 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/core/trimmed.h"
+
 namespace server {
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos)
-    return {};
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
-
-}  // namespace
 
 Result<std::string> ReadSettingsFile(const std::filesystem::path& settings_file) {
   std::error_code missing;
@@ -37,15 +28,15 @@ Result<std::vector<SettingLine>> SettingLines(std::string_view text, std::string
   for (std::string raw; std::getline(lines, raw);) {
     ++line_number;
     std::string_view line = raw;
-    line = Trim(line.substr(0, line.find('#')));
+    line = Trimmed(line.substr(0, line.find('#')));
     if (line.substr(0, prefix.size()) != prefix)
       continue;
     std::string where = "settings line " + std::to_string(line_number);
     size_t equals = line.find('=');
     if (equals == std::string_view::npos)
       return Error{where + ": expected key = value", ""};
-    found.push_back(SettingLine{std::move(where), std::string(Trim(line.substr(0, equals))),
-                                std::string(Trim(line.substr(equals + 1)))});
+    found.push_back(SettingLine{std::move(where), std::string(Trimmed(line.substr(0, equals))),
+                                std::string(Trimmed(line.substr(equals + 1)))});
   }
   return found;
 }

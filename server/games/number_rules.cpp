@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "server/core/trimmed.h"
 #include "server/games/number_tables.h"
 
 namespace server::games {
@@ -86,11 +87,7 @@ std::optional<std::string> Sangam(std::string_view text, size_t first, size_t se
 }
 
 std::optional<std::string> GharaPanna(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  size_t end = text.find_last_not_of(" \t\r\n");
-  if (begin == std::string_view::npos)
-    return std::nullopt;
-  text = text.substr(begin, end - begin + 1);
+  text = Trimmed(text);
   if (!text.empty() && text[0] == 'D')
     text.remove_prefix(1);
   if (text.size() != 3 || !PannaKindOf(text))

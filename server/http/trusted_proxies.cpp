@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/core/trimmed.h"
+
 namespace server {
 namespace {
 
@@ -38,14 +40,6 @@ std::optional<ip::address> ParseAddress(std::string_view text) {
   if (error)
     return std::nullopt;
   return address;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string_view::npos)
-    return {};
-  size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
 }
 
 }  // namespace
