@@ -11,14 +11,14 @@ bool IsMobileNumber(std::string_view text) {
 }
 
 Result<UserId> CreateUser(Database& db, const NewUser& user, int64_t now_unix) {
-  Result<int> inserted = db.Run(
+  Result<int64_t> inserted = db.Insert(
       "INSERT INTO users (mobile, name, password_hash, is_guest, referred_by, push_key,"
       " created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
       user.mobile, user.name,
       user.password_hash.empty() ? std::optional<std::string>() : user.password_hash,
       user.guest ? 1 : 0, user.referred_by, user.push_key, now_unix);
   if (!inserted.ok()) return inserted.error();
-  UserId id = db.LastInsertId();
+  const UserId id = *inserted;
   // The user's own code to pass on to friends.
   Result<int> coded =
       db.Run("UPDATE users SET promocode = ? WHERE id = ?", "MK" + std::to_string(1000 + id), id);

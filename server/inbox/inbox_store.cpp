@@ -24,12 +24,8 @@ Result<int64_t> AddMessage(Database& db,
     return Error{"Title must be 1 to 120 characters", ""};
   if (!IsText(body, kMaxBodyChars))
     return Error{"Message must be 1 to 4000 characters", ""};
-  Result<int> added =
-      db.Run("INSERT INTO inbox_messages (user_id, title, body, sent_at) VALUES (?, ?, ?, ?)", user,
-             title, body, sent_at);
-  if (!added.ok())
-    return added.error();
-  return db.LastInsertId();
+  return db.Insert("INSERT INTO inbox_messages (user_id, title, body, sent_at) VALUES (?, ?, ?, ?)",
+                   user, title, body, sent_at);
 }
 
 Result<std::vector<InboxMessage>> ListMessages(Database& db, UserId user) {

@@ -39,22 +39,20 @@ Result<int64_t> CreateDeposit(Database& db, UserId user, Paise amount,
       "SELECT id FROM deposit_requests WHERE transaction_id = ?", transaction_id);
   if (!used.ok()) return used.error();
   if (used->has_value()) return Error{"Transaction id already used", ""};
-  Result<int> inserted = db.Run(
+  return db.Insert(
       "INSERT INTO deposit_requests (user_id, amount_paise, transaction_id, created_at)"
       " VALUES (?, ?, ?, ?)",
       user, amount, transaction_id, now_unix);
-  if (!inserted.ok()) return inserted.error();
-  return db.LastInsertId();
 }
 
 Result<int64_t> CreateWithdrawal(Database& db, UserId user, Paise amount,
                                  std::string_view method, int64_t now_unix) {
-  Result<int> inserted = db.Run(
+  Result<int64_t> inserted = db.Insert(
       "INSERT INTO withdrawal_requests (user_id, amount_paise, method, created_at)"
       " VALUES (?, ?, ?, ?)",
       user, amount, method, now_unix);
   if (!inserted.ok()) return inserted.error();
-  int64_t id = db.LastInsertId();
+  const int64_t id = *inserted;
   Result<Balances> held = ApplyWalletChange(
       db, user,
       WalletChange{.kind = kLedgerWithdrawal,
