@@ -14,13 +14,14 @@ using platform::ui::Label;
 using platform::ui::Node;
 using platform::ui::NodeKind;
 
-// Calls `visit` on every label of `node`'s subtree changed after `since`, skipping the
-// subtrees that did not change.
+// Calls `visit` on every label of `node`'s subtree whose content changed after `since`,
+// skipping the subtrees that did not change. A label that only moved (the news line,
+// every frame) reads as before.
 template <typename Visitor>
 void VisitChangedLabels(Node& node, std::uint64_t since, Visitor&& visit) {
   if (node.subtree_revision() <= since)
     return;
-  if (node.kind() == NodeKind::kLabel && node.revision() > since)
+  if (node.kind() == NodeKind::kLabel && node.content_revision() > since)
     visit(static_cast<Label&>(node));
   for (std::size_t k = 0; k < node.ChildCount(); ++k)
     VisitChangedLabels(*node.Child(k), since, visit);
@@ -81,7 +82,6 @@ void SimpleTranslator::English() {
 void SimpleTranslator::TranslateChangedSince(std::uint64_t since) {
   if (!screen().ChangedSince(since))
     return;
-  std::erase_if(later_texts_, [](const LaterText& text) { return text.alive.Get() == nullptr; });
   VisitChangedLabels(screen(), since, [this](Label& label) { TranslateLabel(label); });
   seen_revision_ = Node::LatestRevision();
 }
@@ -100,10 +100,13 @@ void SimpleTranslator::TranslateLabel(Label& label) {
   // A label a controller rewrites while Hindi is on keeps one entry, with its newest English.
   auto same = std::find_if(later_texts_.begin(), later_texts_.end(),
                            [&label](const LaterText& t) { return t.label == &label; });
-  if (same != later_texts_.end())
+  if (same != later_texts_.end()) {
     *same = std::move(text);
-  else
-    later_texts_.push_back(std::move(text));
+    return;
+  }
+  // Rows a rebuilt list dropped leave entries behind; they go before the list grows.
+  std::erase_if(later_texts_, [](const LaterText& t) { return t.alive.Get() == nullptr; });
+  later_texts_.push_back(std::move(text));
 }
 
 }  // namespace client

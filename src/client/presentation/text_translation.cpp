@@ -25,6 +25,9 @@ std::vector<std::string_view> Pieces(std::string_view english) {
 // as it can before the line's next words.
 std::optional<std::vector<std::string_view>> Holes(std::string_view english,
                                                    std::string_view text) {
+  // Most lines are whole texts; they need no pieces.
+  if (english.find(kHole) == std::string_view::npos)
+    return std::nullopt;
   const std::vector<std::string_view> pieces = Pieces(english);
   if (pieces.size() < 2 || !text.starts_with(pieces.front()))
     return std::nullopt;
