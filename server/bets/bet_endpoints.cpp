@@ -69,9 +69,9 @@ Reply Place(RequestContext& ctx,
     return ctx.Fail(known.error());
   if (Status open = bets::CheckHalvesOpen(ctx.db, bet.halves, ctx.clock); !open.ok())
     return ctx.Fail(open.error());
-  // Runs on the connection of whichever request leads the group. A declared result or
-  // new hours commit alone, never beside a group, so what this reads holds until the
-  // group commits.
+  // Runs in the group's transaction, on the connection the group commit gives it, which
+  // need not be this request's. A declared result or new hours commit alone, never
+  // beside a group, so what this reads holds until the group commits.
   auto record = [&](Database& db) -> Result<Balances> {
     // "opneclose" follows the slip's drop-down, not the half entered, so only the
     // market-halves the lines go on are held to the clock.

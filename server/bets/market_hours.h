@@ -5,7 +5,8 @@
 //
 //   Status open = CheckHalvesOpen(db, bet.halves, clock);  // "Market Closed" when not
 //
-// Threads: the thread that owns the connection (inside the bet's transaction).
+// Threads: the thread that owns the connection. A bet checks before it joins its group
+// and again inside the group's transaction.
 #pragma once
 
 #include <vector>

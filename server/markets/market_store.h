@@ -62,7 +62,7 @@ Status EditMarket(Database& db, int id, const MarketEdit& edit);
 Result<DayResult> ResultOfDay(Database& db, int market_id, std::string_view day);
 
 // A market's hours with its result of one day, read in one query (a bet checks them for
-// each half it names inside its group's transaction); nothing for an unknown market.
+// each half it names); nothing for an unknown market.
 struct MarketDay {
   Market market;
   DayResult result;

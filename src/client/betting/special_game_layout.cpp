@@ -24,7 +24,6 @@ using platform::ui::Label;
 using platform::ui::Node;
 using platform::ui::Panel;
 using platform::ui::Styled;
-using platform::ui::TextField;
 
 Button& AddModeButton(Panel& row, std::string name, std::string caption) {
   Button& button = Styled(row.Add<Button>(std::move(name)), "secondary-button", Arrangement::kRow);

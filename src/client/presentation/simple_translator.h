@@ -1,7 +1,7 @@
 // The two-language switch of a screen's fixed texts: each entry ties a label to its
 // English and Hindi text, and Hindi() or English() writes one of them into every listed
-// label that reads the other, in list order. Labels not listed (the server's texts,
-// figures) are never touched.
+// label that reads the other, in list order. A label not listed is touched only by the
+// table's lines that name it (below), so the server's texts and figures stay as sent.
 // The choice is not kept: each screen opens in the texts it was laid out with.
 //
 // Rows built from the server's data, and fixed texts a controller writes later (a status

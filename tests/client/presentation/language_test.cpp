@@ -24,8 +24,6 @@ namespace {
 using platform::ui::Label;
 using platform::ui::Node;
 
-// Whether `text` holds a Latin or Devanagari letter: texts without one (figures, "₹0",
-// "✓", the captcha's sum) are not words to translate.
 bool HasLatin(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
@@ -33,6 +31,8 @@ bool HasDevanagari(std::string_view text) {
   return text.find("\xE0\xA4") != std::string_view::npos ||
          text.find("\xE0\xA5") != std::string_view::npos;
 }
+// Whether `text` holds a Latin or Devanagari letter: texts without one (figures, "₹0",
+// "✓", the captcha's sum) are not words to translate.
 bool HasLetter(const std::string& text) {
   return HasLatin(text) || HasDevanagari(text);
 }
