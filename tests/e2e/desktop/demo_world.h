@@ -1,7 +1,7 @@
 // The reference server in demo mode with its database in a fresh folder of its own, for
 // tests that drive matka-client against it. The folder goes with the world.
 //
-//   DemoWorld world{"matka-settings-e2e", {"--demo-password", "p"}};
+//   DemoWorld world{{"--demo-password", "p"}};
 //   ASSERT_NE(world.server(), nullptr) << world.error();
 #pragma once
 
@@ -11,25 +11,23 @@
 #include <vector>
 
 #include "desktop/demo_server.h"
+#include "tests/support/temp_dir.h"
 
 namespace desktop {
 
 class DemoWorld {
  public:
-  // Empties `<temp>/<name>-<pid>`, with a "data" folder for the client, and starts the
-  // server on "demo.db" there with `extra_args`.
-  DemoWorld(const std::string& name, std::vector<std::string> extra_args);
-  ~DemoWorld();
-  DemoWorld(const DemoWorld&) = delete;
-  DemoWorld& operator=(const DemoWorld&) = delete;
+  // A fresh folder with a "data" folder for the client, and the server started on
+  // "demo.db" there with `extra_args`.
+  explicit DemoWorld(std::vector<std::string> extra_args);
 
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return dir_.Path(); }
   // Null when the server did not start; error() says why.
   DemoServer* server() const { return server_.get(); }
   const std::string& error() const { return error_; }
 
  private:
-  std::filesystem::path dir_;
+  platform::TempDir dir_;  // first: the server stops before its folder goes
   std::unique_ptr<DemoServer> server_;
   std::string error_;
 };

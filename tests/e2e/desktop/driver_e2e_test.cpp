@@ -149,7 +149,7 @@ class DriverEndToEndTest : public testing::Test {
     return output;
   }
 
-  DemoWorld world_{"matka-driver-e2e", {"--demo-password", kPassword}};
+  DemoWorld world_{{"--demo-password", kPassword}};
 };
 
 // A whole session through the protocol: the Login time line on virtual time, a password

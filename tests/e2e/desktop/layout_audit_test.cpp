@@ -3,7 +3,6 @@
 // overlapping controls, contrast and touch-target size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,7 +13,6 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "desktop/demo_server.h"
 #include "desktop/theme.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -65,7 +63,6 @@ class LayoutAuditTest : public testing::Test {
     client_ = std::make_unique<DrivenClient>(
         world_.server()->api_url(), world_.server()->image_url(), world_.dir() / "data", kNow);
   }
-  void TearDown() override { client_.reset(); }
 
   // Audits what is drawn now as state `name`.
   void Check(const std::string& name) {
@@ -84,7 +81,7 @@ class LayoutAuditTest : public testing::Test {
     targets_ += figures.targets;
   }
 
-  DemoWorld world_{"matka-layout-audit", {"--demo-password", kPassword, "--now", kNow}};
+  DemoWorld world_{{"--demo-password", kPassword, "--now", kNow}};
   std::unique_ptr<DrivenClient> client_;
   int states_ = 0;
   int labels_ = 0;

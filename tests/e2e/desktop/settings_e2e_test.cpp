@@ -2,15 +2,12 @@
 // against a demo matka-server, drawn by the Qt renderer off screen.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "desktop/demo_server.h"
 #include "desktop/theme.h"
 #include "tests/e2e/desktop/demo_world.h"
 #include "tests/e2e/desktop/driven_client.h"
@@ -33,7 +30,6 @@ class SettingsEndToEndTest : public testing::Test {
     client_->Ok(R"({"cmd":"settle"})");
     client_->SignIn("9876543210", kPassword);
   }
-  void TearDown() override { client_.reset(); }
 
   // The colour drawn at the middle of the node at `path`.
   QColor ColourAtMiddleOf(const std::string& path) {
@@ -42,7 +38,7 @@ class SettingsEndToEndTest : public testing::Test {
     return client_->Grab().pixelColor(place.center());
   }
 
-  DemoWorld world_{"matka-settings-e2e", {"--demo-password", kPassword, "--now", kNow}};
+  DemoWorld world_{{"--demo-password", kPassword, "--now", kNow}};
   std::unique_ptr<DrivenClient> client_;
 };
 

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
