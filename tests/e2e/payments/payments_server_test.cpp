@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,13 +86,13 @@ class PaymentsServerTest : public ::testing::Test {
   }
   // The id of the operator's pending request whose console line holds `needle`.
   std::string PendingId(const std::string& listing, const std::string& needle) {
-    const auto listed = lobby_.server().Admin({listing});
-    std::istringstream lines(listed.output);
+    const std::string listed = lobby_.Admin({listing});
+    std::istringstream lines(listed);
     for (std::string line; std::getline(lines, line);) {
       if (line.find(needle) != std::string::npos)
         return line.substr(0, line.find(' '));
     }
-    ADD_FAILURE() << needle << " not in " << listed.output;
+    ADD_FAILURE() << needle << " not in " << listed;
     return "";
   }
 
@@ -106,7 +105,7 @@ class PaymentsServerTest : public ::testing::Test {
 // operator approves shows as successful in the history, and the Lobby's balance grows at
 // the next wallet refresh.
 TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
-  SignInAndOpenLobby();
+  lobby_.OpenLobby();
   const float deposit = state().wallet.GetDepositWallet();
   OpenFromMenu("OpenDepositPanel");
   EXPECT_FALSE(Text("UPIIDCopy").empty());
@@ -122,9 +121,8 @@ TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
   Put("AmountInput", "250");
   Put("Depostie.TranstionInput", "UTR987654321");
   EXPECT_EQ(PressAndReadBanner("RequestDeposite"), "Deposit request submitted");
-  const auto approved =
-      lobby_.server().Admin({"approve-deposit", "--id", PendingId("deposits", "UTR987654321")});
-  ASSERT_EQ(approved.exit_code, 0) << approved.output;
+  lobby_.Admin({"approve-deposit", "--id", PendingId("deposits", "UTR987654321")});
+  ASSERT_FALSE(HasFailure());
 
   Tap("CloseDepositPanel");
   OpenFromMenu("OpenDepositHistory");
@@ -143,11 +141,8 @@ TEST_F(PaymentsServerTest, ApprovedDepositShowsInHistoryAndBalance) {
 // A withdrawal the operator rejects and one it approves with a tax: the history shows both
 // with their amounts, the tax and what was paid; the rejected amount is back in winnings.
 TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
-  ASSERT_EQ(
-      lobby_.server()
-          .Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet", "winnings"})
-          .exit_code,
-      0);
+  lobby_.Admin({"credit", "--mobile", kDemoMobile, "--amount", "1500", "--wallet", "winnings"});
+  ASSERT_FALSE(HasFailure());
   SignInAndOpenLobby();
   ASSERT_EQ(state().wallet.GetWinWallet(), 1500);
   OpenFromMenu("OpenWithdrawalPanel");
@@ -157,15 +152,9 @@ TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
   EXPECT_EQ(Text("WinWalletaddfundsPanel"), "\u20b9900");
   Put("WithdrawalAmount", "700");
   EXPECT_EQ(PressAndReadBanner("GenrateRequest"), "Withdrawal request submitted");
-  ASSERT_EQ(lobby_.server()
-                .Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")})
-                .exit_code,
-            0);
-  ASSERT_EQ(
-      lobby_.server()
-          .Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "), "--tax", "70"})
-          .exit_code,
-      0);
+  lobby_.Admin({"reject-withdrawal", "--id", PendingId("withdrawals", " 600 ")});
+  lobby_.Admin({"approve-withdrawal", "--id", PendingId("withdrawals", " 700 "), "--tax", "70"});
+  ASSERT_FALSE(HasFailure());
 
   Tap("Withdrawlarecords.GetMarketId");
   ASSERT_TRUE(Settle());
@@ -182,10 +171,8 @@ TEST_F(PaymentsServerTest, RejectedAndTaxedWithdrawalsInHistory) {
 // A transfer out of the unclear wallet takes both balances from the server; a market's
 // row opens the user's unsettled lines on it, labelled by game type and half.
 TEST_F(PaymentsServerTest, UnclearTransferAndOneMarketsLines) {
-  ASSERT_EQ(lobby_.server()
-                .Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet", "unclear"})
-                .exit_code,
-            0);
+  lobby_.Admin({"credit", "--mobile", kDemoMobile, "--amount", "80", "--wallet", "unclear"});
+  ASSERT_FALSE(HasFailure());
   SignInAndOpenLobby();
   // A market whose open half still takes bets this morning.
   int market = 0;
