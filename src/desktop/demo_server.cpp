@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,16 +124,11 @@ std::variant<std::unique_ptr<DemoServer>, std::string> DemoServer::Start(
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  // Forked rather than spawned so the child can ask to be stopped when the client dies:
-  // a client killed outright (SIGKILL, a crash) gets no chance to stop it, and an orphaned
-  // demo server would keep the data folder's database open. The request follows the
-  // forking thread, which is the client's main thread and lives as long as the client.
-  // Between fork and exec the child makes only async-signal-safe calls.
-  const pid_t parent = ::getpid();
-  const pid_t pid = ::fork();
+  // Tied to the client: a client killed outright gets no chance to stop its server, and
+  // an orphaned demo server would keep the data folder's database open. The forking
+  // thread is the client's main thread, which lives as long as the client.
+  const pid_t pid = platform::ForkTiedToThisThread();
   if (pid == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != parent) ::_exit(127);  // the client died before the request took
     ::dup2(pipe_fds[1], STDOUT_FILENO);
     const int null_in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (null_in >= 0) ::dup2(null_in, STDIN_FILENO);

@@ -14,6 +14,13 @@
 
 namespace platform {
 
+// Forks a child that is sent SIGTERM when the calling thread ends, so a parent killed
+// outright (SIGKILL, a crash) leaves no child running; the request follows the forking
+// thread (Linux). In the child it returns 0, once the request holds, and ends the child
+// at once when the parent was gone before; until it execs, the child may make only
+// async-signal-safe calls. In the parent it returns the child's pid, or -1 with errno.
+pid_t ForkTiedToThisThread();
+
 // Waits until `pid` has exited and is reaped, or `timeout` passed; true when it was reaped
 // (or is no child of ours any more). `status` receives the wait status when given.
 bool WaitForChildExit(pid_t pid, std::chrono::milliseconds timeout, int* status = nullptr);
