@@ -25,13 +25,13 @@
 
 namespace desktop {
 
+// The room a column, row or grid leaves between its children.
+inline constexpr int kChildSpacing = 8;
+
 // A child of a frame and where the layout puts it beyond its arrangement. A child with no
 // widget is a row of a long list not built yet: the layout keeps `placeholder_height`
 // for it (nothing, when the row is hidden), so the rows after it and the scroll bar are
 // where they will be once it is built.
-// The room a column, row or grid leaves between its children.
-inline constexpr int kChildSpacing = 8;
-
 struct PlacedChild {
   QWidget* widget = nullptr;
   QPoint offset;  // added after the layout placed the child
@@ -43,8 +43,8 @@ struct PlacedChild {
 
 class NodeFrame : public QFrame {
   Q_OBJECT
-  // The theme's style class (see theme.h).
-  Q_PROPERTY(QString styleClass MEMBER style_class_)
+  // The theme's style class (see theme.h); setting it is SetStyle().
+  Q_PROPERTY(QString styleClass READ style WRITE SetStyle)
 
  public:
   explicit NodeFrame(QWidget* parent);
@@ -52,6 +52,7 @@ class NodeFrame : public QFrame {
   // The frame's style class: whether it takes the height its column has left, whether
   // it centres its children, and whether its background hides everything beneath it.
   void SetStyle(const QString& style_class);
+  QString style() const { return style_; }
   void SetArrangement(platform::ui::Arrangement arrangement, int grid_columns);
   // Places `children` in this order (they are already parented to the frame). The
   // layout is made anew and runs at the next layout pass, once for all of them.
@@ -95,7 +96,6 @@ class NodeFrame : public QFrame {
   std::function<void()> on_tap_;
   bool pressed_ = false;
   int layout_pauses_ = 0;
-  QString style_class_;
 };
 
 // Stacks every child in the same area, later ones above; where each goes inside the

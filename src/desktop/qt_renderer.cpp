@@ -498,7 +498,6 @@ void QtRenderer::UpdateOwn(Entry& entry) {
     widget.setEnabled(selectable->interactive());
   }
   if (auto* frame = dynamic_cast<NodeFrame*>(entry.child_host)) {
-    if (restyled && frame == &widget) frame->SetStyle(ToQt(hints.style_class));
     if (node.kind() != NodeKind::kToggle && node.kind() != NodeKind::kScrollView) {
       frame->SetArrangement(hints.arrangement, hints.grid_columns);
     }

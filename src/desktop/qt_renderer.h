@@ -9,8 +9,9 @@
 // the way down, as a row template builds them), the old rows' widgets are kept and shown
 // with the new rows' content instead of being destroyed and built again.
 //
-// A list that scrolls vertically (a vertical scroll view's children, or the children of
-// the column or grid it holds) gets widgets only for the rows in view: the others keep
+// A list that scrolls vertically (a vertical scroll view's children, the children of the
+// column or grid it holds, or of a column or grid in that, such as a table's rows under
+// its header) gets widgets only for the rows in view: the others keep
 // their place at the height their kind of row was last measured at, and get widgets once
 // a scroll or a layout brings them into view. The model keeps every row, so the driver,
 // the controllers and the tests see them all.
