@@ -25,4 +25,10 @@ std::unique_ptr<QWidget> ShownPhoneViewport() {
   return viewport;
 }
 
+void LayOutAndPaint(desktop::QtRenderer& renderer) {
+  QCoreApplication::sendPostedEvents();
+  (void)renderer.Grab();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace bench_support

@@ -11,9 +11,16 @@
 #include <QWidget>
 #include <memory>
 
+#include "desktop/qt_renderer.h"
+
 namespace bench_support {
 
 // A new shown viewport; the first call makes the application.
 std::unique_ptr<QWidget> ShownPhoneViewport();
+
+// What the window's event loop does after a frame: delivers the events the change
+// posted (polish and layout requests), lays the viewport out and paints it, and deletes
+// the widgets the change dropped.
+void LayOutAndPaint(desktop::QtRenderer& renderer);
 
 }  // namespace bench_support

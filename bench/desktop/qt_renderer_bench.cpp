@@ -9,7 +9,6 @@
 //   build/release/bench/desktop/desktop_qt_renderer_bench
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <functional>
 #include <string>
 
@@ -29,15 +28,6 @@ namespace {
 
 using platform::ui::Node;
 using platform::ui::Panel;
-
-// What the window's event loop does after a frame: delivers the events the change
-// posted (polish and layout requests), lays the viewport out and paints it, and deletes
-// the widgets the change dropped.
-void LayOutAndPaint(desktop::QtRenderer& renderer) {
-  QCoreApplication::sendPostedEvents();
-  benchmark::DoNotOptimize(renderer.Grab());
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The single panna game opened in the Lobby: the controller fills its grid with 140 cells.
 void OpenSinglePanna(bench_support::RenderedLobby& lobby) {
@@ -90,7 +80,7 @@ void ListRebuiltWithTheSameTemplate(benchmark::State& state, platform::ui::RowTe
     for (int i = 0; i < kRows; ++i) fill(*list.AddRow(), i, round);
     ++round;
     renderer.Render(&root);
-    LayOutAndPaint(renderer);
+    bench_support::LayOutAndPaint(renderer);
   };
   renderer.Render(&root);
   rebuild();

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <string>
 
 #include "bench/desktop/offscreen_qt.h"
@@ -61,9 +60,7 @@ void RenderedLobby::Render() {
 
 void RenderedLobby::Frame() {
   Render();
-  QCoreApplication::sendPostedEvents();
-  (void)renderer->Grab();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  LayOutAndPaint(*renderer);
 }
 
 }  // namespace bench_support
