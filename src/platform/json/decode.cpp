@@ -109,17 +109,83 @@ std::optional<Number> ReadNumber(const Element& value,
   }
 }
 
+// Plain numbers, which need no conversion and no warning: the readers below and the
+// record walk's inline path (ReadPlain) both take them first.
+
+// A string of at most 18 digits, with an optional leading '-': what std::from_chars reads
+// as an int64 with nothing left over, restricted to where it cannot overflow.
+inline bool ParseShortInteger(std::string_view text, std::int64_t& out) {
+  const char* p = text.data();
+  std::size_t n = text.size();
+  const bool negative = n != 0 && *p == '-';
+  if (negative) {
+    ++p;
+    --n;
+  }
+  if (n == 0 || n > 18) {
+    return false;
+  }
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (digit > 9) {
+      return false;
+    }
+    value = value * 10 + digit;
+  }
+  out = negative ? -value : value;
+  return true;
+}
+
+inline bool PlainInteger(simdjson::dom::element value, std::int64_t& out) {
+  switch (value.type()) {
+    case element_type::INT64:
+      out = value.get_int64().value_unsafe();
+      return true;
+    case element_type::STRING:
+      return ParseShortInteger(value.get_string().value_unsafe(), out);
+    default:
+      return false;
+  }
+}
+
+template <typename Int>
+inline bool ReadPlainInteger(simdjson::dom::element value, void* member) {
+  std::int64_t v = 0;
+  if (!PlainInteger(value, v) || v < std::numeric_limits<Int>::min() ||
+      v > std::numeric_limits<Int>::max()) {
+    return false;
+  }
+  *static_cast<Int*>(member) = static_cast<Int>(v);
+  return true;
+}
+
+template <typename Real>
+inline bool ReadPlainReal(simdjson::dom::element value, void* member) {
+  double d = 0;
+  if (value.type() == element_type::DOUBLE) {
+    d = value.get_double().value_unsafe();
+  } else {
+    std::int64_t v = 0;
+    if (!PlainInteger(value, v)) {
+      return false;
+    }
+    d = static_cast<double>(v);
+  }
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<Real>::max()))) {
+    return false;
+  }
+  *static_cast<Real*>(member) = static_cast<Real>(d);
+  return true;
+}
+
 template <typename Int>
 void ReadInteger(const Element& value, const KeyPath& path, Int& out, std::string_view expected) {
   constexpr auto kMin = std::numeric_limits<Int>::min();
   constexpr auto kMax = std::numeric_limits<Int>::max();
-  // Plain JSON integers are the common case; everything else takes the general path.
-  if (value.value.type() == element_type::INT64) {
-    const std::int64_t v = value.value.get_int64().value_unsafe();
-    if (v >= kMin && v <= kMax) {
-      out = static_cast<Int>(v);
-      return;
-    }
+  // Plain integers are the common case; everything else takes the general path.
+  if (ReadPlainInteger<Int>(value.value, &out)) {
+    return;
   }
   std::optional<Number> number = ReadNumber(value, path, expected);
   if (!number) {
@@ -153,12 +219,8 @@ void ReadInteger(const Element& value, const KeyPath& path, Int& out, std::strin
 
 template <typename Real>
 void ReadReal(const Element& value, const KeyPath& path, Real& out, std::string_view expected) {
-  if (value.value.type() == element_type::DOUBLE) {
-    const double d = value.value.get_double().value_unsafe();
-    if (std::fabs(d) <= static_cast<double>(std::numeric_limits<Real>::max())) {
-      out = static_cast<Real>(d);
-      return;
-    }
+  if (ReadPlainReal<Real>(value.value, &out)) {
+    return;
   }
   std::optional<Number> number = ReadNumber(value, path, expected);
   if (!number) {
@@ -331,74 +393,6 @@ void ReadField(const FieldBinding& field, void* record, const Element& value, co
 // member's own kind, and for numeric members a plain integer, quoted or not. Returns false
 // for anything else, which the general readers above then handle (null, conversions,
 // warnings), so both paths give the same result.
-
-// A string of at most 18 digits, with an optional leading '-': what std::from_chars reads
-// as an int64 with nothing left over, restricted to where it cannot overflow.
-inline bool ParseShortInteger(std::string_view text, std::int64_t& out) {
-  const char* p = text.data();
-  std::size_t n = text.size();
-  const bool negative = n != 0 && *p == '-';
-  if (negative) {
-    ++p;
-    --n;
-  }
-  if (n == 0 || n > 18) {
-    return false;
-  }
-  std::int64_t value = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
-    if (digit > 9) {
-      return false;
-    }
-    value = value * 10 + digit;
-  }
-  out = negative ? -value : value;
-  return true;
-}
-
-inline bool PlainInteger(simdjson::dom::element value, std::int64_t& out) {
-  switch (value.type()) {
-    case element_type::INT64:
-      out = value.get_int64().value_unsafe();
-      return true;
-    case element_type::STRING:
-      return ParseShortInteger(value.get_string().value_unsafe(), out);
-    default:
-      return false;
-  }
-}
-
-template <typename Int>
-inline bool ReadPlainInteger(simdjson::dom::element value, void* member) {
-  std::int64_t v = 0;
-  if (!PlainInteger(value, v) || v < std::numeric_limits<Int>::min() ||
-      v > std::numeric_limits<Int>::max()) {
-    return false;
-  }
-  *static_cast<Int*>(member) = static_cast<Int>(v);
-  return true;
-}
-
-template <typename Real>
-inline bool ReadPlainReal(simdjson::dom::element value, void* member) {
-  double d = 0;
-  if (value.type() == element_type::DOUBLE) {
-    d = value.get_double().value_unsafe();
-  } else {
-    std::int64_t v = 0;
-    if (!PlainInteger(value, v)) {
-      return false;
-    }
-    d = static_cast<double>(v);
-  }
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<Real>::max()))) {
-    return false;
-  }
-  *static_cast<Real*>(member) = static_cast<Real>(d);
-  return true;
-}
-
 inline bool ReadPlain(FieldKind kind, simdjson::dom::element value, void* member) {
   switch (kind) {
     case FieldKind::kBool:
